@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+
+/// Everything that the engine takes from outside.
+struct EngineOptions {
+    /// The built content.
+    std::filesystem::path contentFolder;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    uint64_t randomSeed = 0;
+    /// None: the real clocks.
+    std::shared_ptr<const IClock> clock;
+};
+
+/// One run of the engine. It sets the facilities up, steps them in a fixed order, and on destruction ends every
+/// object and resets every static, so that another can follow it in the same process. There is one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Runs the logic of one frame of that length. Nothing is drawn.
+    void Step(float seconds);
+
+    /// The application goes to the background, or comes back.
+    void SetPaused(bool paused);
+
+private:
+    bool m_bPaused = false;
+};
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/base/Delegate.h"
+#include "engine/scene/SceneObject.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+
+/// The content that the build made, beside the folder of the programs.
+std::filesystem::path BuiltContentFolder();
+
+/// A running engine on a manual clock. Its content folder starts empty; `Boot` starts it again with other options.
+/// A test fails when it ends with an error or warning in the log that it has not taken.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float kFrameSeconds = 1.f / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    EngineOptions DefaultOptions() const;
+    /// Ends the running engine, resetting every static, and starts a new one.
+    void Boot(const EngineOptions& options);
+    void Boot() { Boot(DefaultOptions()); }
+    /// Boots on the game's real content.
+    void BootWithBuiltContent();
+
+    void WriteContent(std::string_view file, std::string_view bytes) const;
+    /// Clones a template given as text.
+    static Handle<SceneObject> Spawn(std::string_view text, Handle<SceneObject> parent = nullptr);
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    /// Steps until the condition holds; false when it does not within that much game time.
+    [[nodiscard]] bool StepUntil(const Delegate<bool()>& condition, float maxSeconds = 10);
+
+    LogCapture m_pLog;
+    TempFolder m_pFolder;
+    std::shared_ptr<ManualClock> m_pClock = std::make_shared<ManualClock>();
+    std::unique_ptr<Engine> m_pEngine;
+};
+
+} // namespace qv
