@@ -103,6 +103,18 @@ struct Rect {
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
+
+    /// What both cover; empty when they do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        return Between({std::max(x, other.x), std::max(y, other.y)},
+                       {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
+    }
+    /// The smallest rectangle around both.
+    constexpr Rect Union(const Rect& other) const {
+        return Between({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)});
+    }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+#include <array>
+#include <vector>
+
+namespace qv {
+
+class Sprite;
+class Texture;
+
+struct Vertex {
+    Vec2 position;
+    /// In shares of the sprite, from its lower left corner.
+    Vec2 uv;
+    Color color;
+};
+
+enum class EBlend {
+    Normal,
+    Additive ///< Only ever brightens. It costs no batch of its own.
+};
+
+/// The triangles that a drawable hands over for one frame, back to front. Positions are in the space of the drawable's
+/// object unless `SetTransform` says otherwise. A null sprite is plain white. Both faces of a triangle show.
+class Mesh {
+public:
+    /// A corner as it is drawn: in the world, with texture coordinates and a premultiplied colour.
+    using Corner = Vertex;
+
+    /// Consecutive corners, three to a triangle, with one texture.
+    struct Run {
+        Texture* texture = nullptr; ///< Null for plain colour.
+        bool opaque = false;        ///< Blending would change nothing.
+        size_t count = 0;
+    };
+
+    /// Starts afresh. `alpha` fades all that is added; `pixelsPerUnit` is the density that it will be drawn at.
+    void Reset(const Affine& toWorld = {}, float alpha = 1, float pixelsPerUnit = 1);
+
+    const Affine& Transform() const { return m_pToWorld; }
+    /// Places what is added from now on; the identity takes world positions.
+    void SetTransform(const Affine& toWorld) { m_pToWorld = toWorld; }
+    void SetBlend(EBlend blend) { m_eBlend = blend; }
+    float PixelsPerUnit() const { return m_fPixelsPerUnit; }
+
+    /// The whole sprite at its own size, its centre at the origin of `placement`.
+    void AddSprite(const Sprite& sprite, const Affine& placement, Color color = {});
+    /// The part `uv` of the sprite, stretched over `rect`.
+    void AddRect(const Sprite* sprite, const Rect& rect, Color color = {}, const Rect& uv = {0, 0, 1, 1});
+    /// The corners go round the quad.
+    void AddQuad(const Sprite* sprite, const std::array<Vertex, 4>& corners);
+    void AddTriangle(const Sprite* sprite, const Vertex& a, const Vertex& b, const Vertex& c);
+
+    const std::vector<Corner>& Corners() const { return m_pCorners; }
+    const std::vector<Run>& Runs() const { return m_pRuns; }
+
+private:
+    Corner Resolve(const Sprite* sprite, const Vertex& vertex) const;
+    void Append(const Sprite* sprite, std::initializer_list<Corner> corners);
+
+    Affine m_pToWorld;
+    float m_fAlpha = 1;
+    float m_fPixelsPerUnit = 1;
+    EBlend m_eBlend = EBlend::Normal;
+    std::vector<Corner> m_pCorners;
+    std::vector<Run> m_pRuns;
+};
+
+} // namespace qv
