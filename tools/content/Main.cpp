@@ -1,0 +1,56 @@
+// The content build: turns the sources under content/ into the files that the game loads.
+
+#include "content/art/AtlasStep.h"
+#include "content/build/BuildStep.h"
+
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+/// Takes a file or folder of "content/" over as it stands.
+BuildStep Copy(const std::string& name) {
+    const std::string source = "content/" + name;
+    return {name, {source}, [source](StepContext& context) {
+                for (const std::string& file : context.List(source))
+                    context.outputs[file.substr(file.find('/') + 1)] = context.Read(file);
+            }};
+}
+
+BuildStep Font(const std::string& name, const std::string& file) {
+    return {name + "-font", {file}, [=](StepContext& context) {
+                context.outputs["fonts/" + name + ".ttf"] = context.Read(file);
+            }};
+}
+
+std::vector<BuildStep> Steps() {
+    return {
+        Copy("palette.txt"),
+        Copy("templates"),
+        Copy("scenes"),
+        Copy("skeletons"),
+        Copy("levels"),
+        Copy("text"),
+        Font("body", QUORVANE_BODY_FONT),
+        Font("title", QUORVANE_TITLE_FONT),
+        {"atlas", {"content/art", "content/palette.txt", "tools/content/art"}, BuildAtlas},
+    };
+}
+
+} // namespace
+} // namespace qv
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: content-build PROJECT_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    try {
+        const std::string output = argv[2];
+        qv::RunSteps(qv::Steps(), argv[1], output, qv::BuildCache(qv::BuildCache::UserFolder(output + ".cache")));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
