@@ -22,10 +22,11 @@ function(quorvane_layer name)
     target_link_libraries(${name} ${visibility} ${layer_BELOW} fmt::fmt Threads::Threads)
 endfunction()
 
-# quorvane_program(name folder library...): the Main.cpp of a folder, linked with the libraries.
+# quorvane_program(name folder library...): the Main.cpp of a folder, linked with the libraries. It comes with the content.
 function(quorvane_program name folder)
     add_executable(${name} ${folder}/Main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(${name} content)
 endfunction()
 
 set(QUORVANE_PRECOMPILED <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <string>

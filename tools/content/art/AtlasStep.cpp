@@ -61,7 +61,8 @@ std::vector<RasterSprite> RasterizeAll(const StepContext& context) {
         RasterSprite& sprite = sprites[index];
         sprite.name = AssetPath(file, kArtFolder);
         sprite.drawing = reader.Read(context.Read(file), file);
-        sprite.bitmap = Outline{.file = file, .line = 1}.Blame([&] { return Rasterize(sprite.drawing, context.cache); });
+        sprite.bitmap =
+            Outline{.file = file, .line = 1}.Blame([&] { return Rasterize(sprite.drawing, context.cache); });
     });
     return sprites;
 }
