@@ -36,6 +36,8 @@ public:
     static void Check(std::string_view name);
     /// The scene last loaded in single mode.
     static const std::string& Name();
+    /// True while the engine destroys the last objects; nothing new should be made then.
+    static bool IsShuttingDown();
 
     static const std::vector<std::unique_ptr<SceneObject>>& Roots();
     /// The first active object with that name. With a path, such as "Canvas/tips", the rest is looked up below it.

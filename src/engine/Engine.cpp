@@ -1,0 +1,47 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Statics.h"
+#include "engine/base/Time.h"
+#include "engine/scene/SceneGraph.h"
+
+namespace qv {
+
+Engine::Engine(const EngineOptions& options) {
+    ResetStatics();
+    if (options.clock)
+        Time::SetClock(options.clock);
+    Random::Shared() = Random(options.randomSeed);
+    Resources::SetFolder(options.contentFolder);
+    Screen::SetSize(options.screenWidth, options.screenHeight);
+}
+
+Engine::~Engine() {
+    SceneGraph::Get().Shutdown();
+    ResetStatics();
+}
+
+void Engine::Step(float seconds) {
+    SceneGraph& scene = SceneGraph::Get();
+    Time::BeginFrame(seconds);
+
+    // What has arrived from outside: replies, loads, touches.
+    scene.FinishLoads();
+
+    // The game's own steps, then the motions that they started.
+    scene.RunFrameSteps();
+
+    scene.RunLateSteps();
+
+    // The frame's end: layout, destruction, saving.
+    scene.EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(m_bPaused, paused) == paused)
+        return;
+    SceneGraph::Get().SetPaused(paused);
+}
+
+} // namespace qv
