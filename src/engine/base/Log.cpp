@@ -20,7 +20,7 @@ Console& TheConsole() {
 } // namespace
 
 void Log::Write(ELogKind kind, std::string_view message) {
-    static constexpr std::array kLabels{"error", "exception", "warning", "info"};
+    static constexpr std::array kLabels{"error", "assert", "warning", "info", "exception"};
     Console& console = TheConsole();
     const std::lock_guard lock(console.mutex);
     if (console.sink) {

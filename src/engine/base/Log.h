@@ -7,7 +7,7 @@
 
 namespace qv {
 
-enum class ELogKind { Error, Exception, Warning, Info };
+enum class ELogKind { Error, Assert, Warning, Info, Exception };
 
 /// The engine's console: one line a message, on standard error. Any thread may write.
 class Log {
