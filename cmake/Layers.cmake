@@ -22,9 +22,12 @@ function(quorvane_layer name)
     target_link_libraries(${name} ${visibility} ${layer_BELOW} fmt::fmt Threads::Threads)
 endfunction()
 
+add_custom_target(programs)
+
 # quorvane_program(name folder library...): the Main.cpp of a folder, linked with the libraries. It comes with the content.
 function(quorvane_program name folder)
     add_executable(${name} ${folder}/Main.cpp)
+    add_dependencies(programs ${name})
     target_link_libraries(${name} PRIVATE ${ARGN})
     add_dependencies(${name} content)
 endfunction()
