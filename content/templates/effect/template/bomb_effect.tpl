@@ -1,0 +1,3 @@
+# A spiked mine goes off.
+node bomb_effect
+    node explosion from=effect/parts/explosion scale=0.7

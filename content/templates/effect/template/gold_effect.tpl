@@ -1,0 +1,2 @@
+# Gold is pulled in.
+node gold_effect from=effect/parts/collect

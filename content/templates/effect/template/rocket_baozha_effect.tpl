@@ -1,0 +1,3 @@
+# A missile blasts the item on the hook.
+node rocket_baozha_effect
+    node explosion from=effect/parts/explosion scale=0.8
