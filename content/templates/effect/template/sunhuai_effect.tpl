@@ -14,6 +14,9 @@ node sunhuai_effect
     node sparks pos=114,124
         ParticleSystem sprites=fx/spark burst=10 duration=0.7 loop=true lifetime=0.25,0.5 speed=220,480 direction=40 \
             spread=130 gravity=1100 size=9,15 align=true angle=90 colors=gold-light;amber sizeOverLife=0:1;1:0.3
+    node nuts pos=114,124
+        ParticleSystem sprites=fx/nut burst=1 duration=1.7 loop=true lifetime=0.9 speed=380,520 direction=60 \
+            spread=40 gravity=1700 size=30,40 spin=-500,500 colorOverLife=0:white;0.7:white;1:white/0
     node arcs pos=0,210
         ParticleSystem sprites=fx/bolt rate=4 loop=true lifetime=0.12,0.2 shape=ring area=340,290 size=36,56 \
             angle=-50,50
