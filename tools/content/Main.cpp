@@ -2,6 +2,7 @@
 
 #include "content/art/AtlasStep.h"
 #include "content/build/BuildStep.h"
+#include "content/sound/SoundStep.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,7 @@ std::vector<BuildStep> Steps() {
         Font("body", QUORVANE_BODY_FONT),
         Font("title", QUORVANE_TITLE_FONT),
         {"atlas", {"content/art", "content/palette.txt", "tools/content/art"}, BuildAtlas},
+        {"sounds", {"content/sounds", "tools/content/sound"}, BuildSounds},
     };
 }
 
