@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Statics.h"
@@ -15,6 +16,9 @@ Engine::Engine(const EngineOptions& options) {
     Random::Shared() = Random(options.randomSeed);
     Resources::SetFolder(options.contentFolder);
     Screen::SetSize(options.screenWidth, options.screenHeight);
+    RegisterComponents<AudioSource>();
+    if (options.audible)
+        Audio::OpenDevice();
 }
 
 Engine::~Engine() {
@@ -25,6 +29,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
     SceneGraph& scene = SceneGraph::Get();
     Time::BeginFrame(seconds);
+    Audio::Advance(seconds);
 
     // What has arrived from outside: replies, loads, touches.
     scene.FinishLoads();
@@ -41,6 +46,7 @@ void Engine::Step(float seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(m_bPaused, paused) == paused)
         return;
+    Audio::SetApplicationPaused(paused);
     SceneGraph::Get().SetPaused(paused);
 }
 

@@ -14,6 +14,8 @@ struct EngineOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     uint64_t randomSeed = 0;
+    /// Whether to open the sound device. Without it sounds still count as playing for as long as they last.
+    bool audible = false;
     /// None: the real clocks.
     std::shared_ptr<const IClock> clock;
 };

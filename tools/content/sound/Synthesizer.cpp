@@ -103,16 +103,11 @@ public:
 private:
     double Oscillate(double turns, double phaseStep) {
         switch (m_pVoice.wave) {
-        case EWave::Sine:
-            return std::sin(kTurn * turns);
-        case EWave::Triangle:
-            return 4 * std::abs(turns + 0.25 - std::round(turns + 0.25)) - 1;
-        case EWave::Saw:
-            return Saw(turns, phaseStep);
-        case EWave::Square:
-            return Saw(turns, phaseStep) - Saw(turns + 0.5, phaseStep);
-        case EWave::Noise:
-            break;
+        case EWave::Sine: return std::sin(kTurn * turns);
+        case EWave::Triangle: return 4 * std::abs(turns + 0.25 - std::round(turns + 0.25)) - 1;
+        case EWave::Saw: return Saw(turns, phaseStep);
+        case EWave::Square: return Saw(turns, phaseStep) - Saw(turns + 0.5, phaseStep);
+        case EWave::Noise: break;
         }
         return 2.0 * static_cast<double>(m_pNoise()) / std::mt19937::max() - 1;
     }
