@@ -6,6 +6,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace qv {
 
@@ -36,6 +37,7 @@ void Engine::Step(float seconds) {
 
     // The game's own steps, then the motions that they started.
     scene.RunFrameSteps();
+    TweenRunner::Get().Step();
 
     scene.RunLateSteps();
 

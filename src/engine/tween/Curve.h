@@ -47,6 +47,8 @@ public:
 
     /// `T{}` without keys.
     T Evaluate(float time) const {
+        if (IsEmpty())
+            return T{};
         const auto next = After(time);
         if (next == m_pKeys.begin() || next == m_pKeys.end())
             return Held(time);
@@ -54,10 +56,8 @@ public:
         return Lerp(last.value, next->value, Ease(next->ease, (time - last.time) / (next->time - last.time)));
     }
 
-    /// The value of the key that was passed last, for values that cannot be blended.
-    T Held(float time) const {
-        if (IsEmpty())
-            return T{};
+    /// The value of the key that was passed last, for values that cannot be blended. There must be a key.
+    const T& Held(float time) const {
         const auto next = After(time);
         return (next == m_pKeys.begin() ? next : next - 1)->value;
     }

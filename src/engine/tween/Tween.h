@@ -10,7 +10,6 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class SceneObject;
-class SpriteRenderer;
 class TweenNode;
 
 enum class ELoop {
@@ -54,12 +53,10 @@ public:
     /// The size delta.
     static Tween Size(Handle<SceneObject> target, Vec2 to, float seconds);
 
-    // Looks.
+    // Looks. Images, texts, sprite renderers and skeletons are all graphics.
     static Tween Fade(Handle<Graphic> target, float toAlpha, float seconds);
     static Tween Fade(Handle<CanvasGroup> target, float toAlpha, float seconds);
-    static Tween Fade(Handle<SpriteRenderer> target, float toAlpha, float seconds);
     static Tween Tint(Handle<Graphic> target, Color to, float seconds);
-    static Tween Tint(Handle<SpriteRenderer> target, Color to, float seconds);
     static Tween Fill(Handle<Image> target, float to, float seconds);
 
     /// Any number. `get` and `set` are called only while `target` lives.
