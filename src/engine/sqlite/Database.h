@@ -20,14 +20,14 @@ using SqlRow = std::vector<SqlValue>;
 /// A statement failed, or the file did not open.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool badContent)
-        : std::runtime_error(message), m_bBadContent(badContent) {}
+    DatabaseError(const std::string& message, bool badFile)
+        : std::runtime_error(message), m_bBadFile(badFile) {}
 
-    /// The file is damaged or is not the expected database, as opposed to locked, full or out of reach.
-    bool IsBadContent() const { return m_bBadContent; }
+    /// The file itself is unreadable, damaged or not the expected database; a lock or a full disk may pass.
+    bool IsBadFile() const { return m_bBadFile; }
 
 private:
-    bool m_bBadContent;
+    bool m_bBadFile;
 };
 
 /// One connection to an SQLite file, for one thread at a time. Failures raise `DatabaseError`.
