@@ -5,6 +5,10 @@
 #include "engine/base/Screen.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
+#include "engine/java/Java.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/AssetRequest.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -12,9 +16,14 @@ namespace qv {
 
 Engine::Engine(const EngineOptions& options) {
     ResetStatics();
+    // These come first so that they end last: the final save is made while the folder is still held.
+    Application::Start(options.application, options.dataFolder);
+    Prefs::Open(options.dataFolder);
     if (options.clock)
         Time::SetClock(options.clock);
     Random::Shared() = Random(options.randomSeed);
+    Web::SetTransport(options.transport);
+    Java::SetBridge(options.javaBridge);
     Resources::SetFolder(options.contentFolder);
     Screen::SetSize(options.screenWidth, options.screenHeight);
     RegisterComponents<AudioSource>();
@@ -33,6 +42,9 @@ void Engine::Step(float seconds) {
     Audio::Advance(seconds);
 
     // What has arrived from outside: replies, loads, touches.
+    Web::DeliverReplies();
+    Java::DeliverMessages();
+    AssetRequest::FinishAll();
     scene.FinishLoads();
 
     // The game's own steps, then the motions that they started.
@@ -43,6 +55,7 @@ void Engine::Step(float seconds) {
 
     // The frame's end: layout, destruction, saving.
     scene.EndFrame();
+    Prefs::EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {
@@ -50,6 +63,8 @@ void Engine::SetPaused(bool paused) {
         return;
     Audio::SetApplicationPaused(paused);
     SceneGraph::Get().SetPaused(paused);
+    if (paused)
+        Prefs::Flush();
 }
 
 } // namespace qv

@@ -21,7 +21,11 @@ EngineTest::~EngineTest() {
 EngineOptions EngineTest::DefaultOptions() const {
     EngineOptions options;
     options.contentFolder = m_pFolder.Path() / "content";
+    options.dataFolder = m_pFolder.Path() / "data";
     options.clock = m_pClock;
+    options.transport = m_pTransport;
+    options.application.processorCount = 2;
+    options.application.openUrl = [this](const std::string& url) { m_pOpenedUrls.push_back(url); };
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Delegate.h"
 #include "engine/scene/SceneObject.h"
+#include "support/FakeTransport.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +15,7 @@ namespace qv {
 std::filesystem::path BuiltContentFolder();
 
 /// A running engine on a manual clock. Its content folder starts empty; `Boot` starts it again with other options.
+/// Its data folder lasts from one boot to the next. Requests go to `m_pTransport`, and links are only recorded.
 /// A test fails when it ends with an error or warning in the log that it has not taken.
 class EngineTest : public testing::Test {
 protected:
@@ -41,6 +43,8 @@ protected:
     LogCapture m_pLog;
     TempFolder m_pFolder;
     std::shared_ptr<ManualClock> m_pClock = std::make_shared<ManualClock>();
+    std::shared_ptr<FakeTransport> m_pTransport = std::make_shared<FakeTransport>();
+    mutable std::vector<std::string> m_pOpenedUrls;
     std::unique_ptr<Engine> m_pEngine;
 };
 

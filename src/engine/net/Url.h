@@ -20,7 +20,8 @@ public:
     static std::string Unescape(std::string_view text);
     /// "a=1&b=2", with names and values escaped.
     static std::string Query(const Fields& fields, EHexCase hexCase = EHexCase::Upper);
-    /// What stands before the first colon, in lower case; empty without one.
+    /// What stands before the first colon, in lower case. Empty without one, and for a text that no URL can be because
+    /// it holds a control character.
     static std::string Scheme(std::string_view url);
 };
 

@@ -20,8 +20,7 @@ using SqlRow = std::vector<SqlValue>;
 /// A statement failed, or the file did not open.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool badFile)
-        : std::runtime_error(message), m_bBadFile(badFile) {}
+    DatabaseError(const std::string& message, bool badFile) : std::runtime_error(message), m_bBadFile(badFile) {}
 
     /// The file itself is unreadable, damaged or not the expected database; a lock or a full disk may pass.
     bool IsBadFile() const { return m_bBadFile; }
