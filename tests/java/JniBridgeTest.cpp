@@ -29,7 +29,8 @@ jint JNICALL OnMachineOutput(FILE*, const char* format, va_list arguments) {
 /// A process can start only one.
 JavaVM& TheMachine() {
     static JavaVM& machine = []() -> JavaVM& {
-        std::string classPath = "-Djava.class.path=" + (BuiltContentFolder().parent_path() / "tests/probe.jar").string();
+        std::string classPath =
+            "-Djava.class.path=" + (BuiltContentFolder().parent_path() / "tests/probe.jar").string();
         char check[] = "-Xcheck:jni";
         char noStatistics[] = "-XX:-UsePerfData";
         char output[] = "vfprintf";
@@ -94,7 +95,8 @@ TEST_F(JniBridgeTest, ObjectsTakeTheActivityAndSurviveCollections) {
     m_pProbe->CallStatic("showActivity");
     const JavaRef activity = Java::CurrentActivity();
     Java::FindClass("java.lang.System")->CallStatic("gc");
-    EXPECT_EQ(tool->Call<std::string>("shake", activity, std::vector<int64_t>{50, 60}, -1), "tool activity [50, 60] -1");
+    EXPECT_EQ(tool->Call<std::string>("shake", activity, std::vector<int64_t>{50, 60}, -1),
+              "tool activity [50, 60] -1");
 }
 
 TEST_F(JniBridgeTest, FailuresBecomeErrorsAndLeaveTheBridgeUsable) {
