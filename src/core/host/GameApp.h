@@ -11,7 +11,7 @@ using ModuleFactory = std::unique_ptr<IGameModule> (*)();
 
 /// What the layers above hand to the host before it is created.
 struct GameAppSetup {
-    /// From `GameApp::Modules`. Every operation reaches the modules in this order.
+    /// Every operation reaches the modules in this order.
     std::vector<ModuleFactory> modules;
     /// Advances the paced hint queues, each frame after the timers.
     Action updateHints;
@@ -27,9 +27,12 @@ public:
     enum class EState { INITING, STARTING, RUNNING, STOPPING, STOPED };
 
     static void Configure(GameAppSetup setup);
-    template <class... T>
-    static std::vector<ModuleFactory> Modules() {
-        return {&CreateModule<T>...};
+    /// The `ModuleFactory` of `T`.
+    template <class T>
+    static std::unique_ptr<IGameModule> CreateModule() {
+        auto module = std::make_unique<T>();
+        Static<ModuleSlot<T>>().module = module.get();
+        return module;
     }
 
     /// The module of exactly that class, or none. It still answers while the modules are stopped and finalised.
@@ -81,13 +84,6 @@ private:
     struct ModuleSlot {
         Handle<T> module;
     };
-
-    template <class T>
-    static std::unique_ptr<IGameModule> CreateModule() {
-        auto module = std::make_unique<T>();
-        Static<ModuleSlot<T>>().module = module.get();
-        return module;
-    }
 
     void OnCreateInstance() override;
     void OnFirstFrame() override;
