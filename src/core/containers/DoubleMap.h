@@ -54,7 +54,10 @@ public:
 private:
     template <class T>
     static bool IsNull(const T& item) {
-        if constexpr (requires { *item; item == nullptr; })
+        if constexpr (requires {
+                          *item;
+                          item == nullptr;
+                      })
             return item == nullptr;
         return false;
     }
