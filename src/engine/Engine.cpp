@@ -5,9 +5,16 @@
 #include "engine/base/Screen.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Mask.h"
+#include "engine/canvas/SpriteRenderer.h"
+#include "engine/canvas/Text.h"
 #include "engine/java/Java.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/AssetRequest.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tween/TweenRunner.h"
@@ -26,6 +33,7 @@ Engine::Engine(const EngineOptions& options) {
     Java::SetBridge(options.javaBridge);
     Resources::SetFolder(options.contentFolder);
     Screen::SetSize(options.screenWidth, options.screenHeight);
+    RegisterComponents<Camera, Canvas, CanvasScaler, CanvasGroup, Mask, Image, Text, SpriteRenderer>();
     RegisterComponents<AudioSource>();
     if (options.audible)
         Audio::OpenDevice();

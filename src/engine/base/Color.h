@@ -16,6 +16,11 @@ struct Color {
     static std::optional<Color> FromHex(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// The grey of the same brightness.
+    constexpr Color Grey() const {
+        const float brightness = 0.299f * r + 0.587f * g + 0.114f * b;
+        return {brightness, brightness, brightness, a};
+    }
 
     friend constexpr bool operator==(Color, Color) = default;
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }

@@ -39,6 +39,7 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
     /// The zero vector stays zero.
     Vec2 Normalized() const { return Length() > 1e-5f ? *this / Length() : Vec2{}; }
+    Vec2 Rounded() const { return {std::round(x), std::round(y)}; }
     /// Turned anticlockwise.
     Vec2 Rotated(float degrees) const;
 
@@ -102,6 +103,8 @@ struct Rect {
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    /// The point at these shares of its width and height.
+    constexpr Vec2 At(Vec2 share) const { return Min() + Size() * share; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
 

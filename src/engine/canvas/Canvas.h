@@ -13,9 +13,6 @@ public:
         field("overrideSorting", &Canvas::m_bOverrideSorting);
     }
 
-    /// The order in force on that object.
-    static int SortingOrderOf(const SceneObject& object);
-
     int SortingOrder() const { return m_nSortingOrder.value_or(0); }
     void SetSortingOrder(int order) { m_nSortingOrder = order; }
     /// Unless set otherwise, a canvas overrides sorting once it is given an order.

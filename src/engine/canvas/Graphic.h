@@ -18,8 +18,13 @@ public:
     float Alpha() const { return m_vColor.a; }
     void SetAlpha(float alpha) { m_vColor.a = alpha; }
 
+protected:
+    /// Gives that size to an object that has none and is not stretched. Only the first offer counts.
+    void OfferSize(Vec2 size);
+
 private:
     Color m_vColor;
+    bool m_bSizeOffered = false;
 };
 
 } // namespace qv

@@ -73,7 +73,6 @@ private:
     bool m_bPreserveAspect = false;
     bool m_bGrey = false;
     bool m_bAdditive = false;
-    bool m_bSized = false;
 };
 
 } // namespace qv

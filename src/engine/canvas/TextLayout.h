@@ -21,7 +21,7 @@ public:
         float width = 0;
     };
 
-    /// With `richText`, `<color=#rrggbb>` and `</color>` are obeyed; any other tag is shown as it stands.
+    /// With `richText`, `<color=#rrggbb>` (or a palette name) and `</color>` are obeyed; other tags show as they stand.
     void Read(std::string_view text, const Font& font, bool richText);
     /// Breaks it into lines no wider than `width`. False when a word had to be split for that.
     bool Wrap(float width);

@@ -14,6 +14,9 @@ struct DrawState {
     Rect clip;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    /// The state in force on one object, without listing the scene.
+    static DrawState Of(const SceneObject& object);
 };
 
 /// A component that changes how its object and everything under it is drawn and tapped.

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -35,16 +36,25 @@ public:
         Texture* texture = nullptr; ///< Null for plain colour.
         bool opaque = false;        ///< Blending would change nothing.
         size_t count = 0;
+        Rect bounds;
     };
 
-    /// Starts afresh. `alpha` fades all that is added; `pixelsPerUnit` is the density that it will be drawn at.
-    void Reset(const Affine& toWorld = {}, float alpha = 1, float pixelsPerUnit = 1);
+    static constexpr Rect kEverywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+
+    /// Starts afresh. All that is added is faded by `alpha` and cut to `clip`, a rectangle of the world.
+    void Reset(const Affine& toWorld = {}, float alpha = 1, const Rect& clip = kEverywhere);
+    /// The pixels that it will be drawn on: the world position of any one's corner, and their density.
+    void SetPixelGrid(Vec2 corner, float pixelsPerUnit);
 
     const Affine& Transform() const { return m_pToWorld; }
     /// Places what is added from now on; the identity takes world positions.
     void SetTransform(const Affine& toWorld) { m_pToWorld = toWorld; }
     void SetBlend(EBlend blend) { m_eBlend = blend; }
     float PixelsPerUnit() const { return m_fPixelsPerUnit; }
+    /// The nearest point that lies on a pixel's corner.
+    Vec2 SnapToPixel(Vec2 position) const;
+    /// False when nothing inside `rect` could be seen, so that building it may be skipped.
+    bool Shows(const Rect& rect) const { return !m_pToWorld.Bounds(rect).Intersection(m_pClip).IsEmpty(); }
 
     /// The whole sprite at its own size, its centre at the origin of `placement`.
     void AddSprite(const Sprite& sprite, const Affine& placement, Color color = {});
@@ -59,10 +69,12 @@ public:
 
 private:
     Corner Resolve(const Sprite* sprite, const Vertex& vertex) const;
-    void Append(const Sprite* sprite, std::initializer_list<Corner> corners);
+    void Append(const Sprite* sprite, std::span<const Corner> contour);
 
     Affine m_pToWorld;
     float m_fAlpha = 1;
+    Rect m_pClip = kEverywhere;
+    Vec2 m_vPixelCorner;
     float m_fPixelsPerUnit = 1;
     EBlend m_eBlend = EBlend::Normal;
     std::vector<Corner> m_pCorners;

@@ -15,8 +15,8 @@ struct RenderStatistics {
     size_t textureBytes = 0;
 };
 
-/// Draws the running engine's scene with OpenGL ES. The game's logic never needs one, and one may outlive several
-/// engines. The constructors raise, with a line fit to show, when there is nothing to draw with.
+/// Draws the running engine's scene with OpenGL ES. The game's logic never needs one, there is one at a time, and it
+/// may outlive several engines. The constructors raise, with a line fit to show, when there is nothing to draw with.
 class Renderer {
 public:
     /// Draws into memory; it needs no display.

@@ -11,7 +11,8 @@ class Texture;
 /// the pixels wait until something draws them.
 class Sprite {
 public:
-    Sprite(std::string name, std::shared_ptr<Texture> texture, PixelRect region, Vec2 size, Insets borders = {});
+    Sprite(std::string name, std::shared_ptr<Texture> texture, PixelRect region, Vec2 size, Insets borders = {},
+           bool opaque = false);
 
     /// From the source's atlas, whatever the case of `path`; failing that, from "<path>.png", a unit to a pixel.
     static Asset<Sprite> Load(const ContentSource& source, std::string_view path);
@@ -28,9 +29,9 @@ public:
     Texture& GetTexture() const { return *m_pTexture; }
     /// The texture coordinates of a point given in shares of the sprite, from its lower left corner.
     Vec2 TexturePoint(Vec2 share) const;
-    /// Whether nothing shows through it anywhere. This and `Grey` read the pixels.
-    bool IsOpaque() const;
-    /// The same picture without its colours.
+    /// Whether nothing shows through it anywhere.
+    bool IsOpaque() const { return m_bOpaque; }
+    /// The same picture without its colours, made on first use.
     const Sprite& Grey() const;
 
 private:
@@ -39,7 +40,7 @@ private:
     PixelRect m_pRegion;
     Vec2 m_vSize;
     Insets m_pBorders;
-    mutable std::optional<bool> m_bOpaque;
+    bool m_bOpaque;
     mutable Asset<Sprite> m_pGrey;
 };
 
