@@ -13,10 +13,14 @@
 #include "engine/canvas/Text.h"
 #include "engine/java/Java.h"
 #include "engine/net/WebRequest.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/AssetRequest.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace qv {
@@ -35,6 +39,8 @@ Engine::Engine(const EngineOptions& options) {
     Screen::SetSize(options.screenWidth, options.screenHeight);
     RegisterComponents<Camera, Canvas, CanvasScaler, CanvasGroup, Mask, Image, Text, SpriteRenderer>();
     RegisterComponents<AudioSource>();
+    RegisterComponents<SkeletonGraphic, ParticleSystem>();
+    RegisterComponents<CircleCollider, BoxCollider, PolygonCollider, KinematicBody>();
     if (options.audible)
         Audio::OpenDevice();
 }
@@ -58,6 +64,7 @@ void Engine::Step(float seconds) {
     // The game's own steps, then the motions that they started.
     scene.RunFrameSteps();
     TweenRunner::Get().Step();
+    Physics::Step();
 
     scene.RunLateSteps();
 
