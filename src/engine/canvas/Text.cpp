@@ -10,7 +10,7 @@ namespace {
 
 // These are shares of the font's size.
 constexpr float kBaselineFromTop = 0.86f;
-constexpr float kBoldSpread = 0.018f;
+constexpr float kBoldSpread = 0.015f;
 constexpr float kShrinkStep = 0.03f;
 /// Down to here, shrinking is better than splitting a word or a number.
 constexpr float kSmallestForWholeWords = 0.5f;
@@ -145,7 +145,7 @@ void Text::OnPopulateMesh(Mesh& mesh) {
     if (m_strText.empty() || !(m_fFontSize > 0) || Alpha() <= 0)
         return;
     const float shrink = FittedSize() / m_fFontSize;
-    const float bold = m_bBold ? kBoldSpread * m_fFittedSize : 0;
+    const float bold = m_bBold.value_or(m_fOutlineWidth > 0) ? kBoldSpread * m_fFittedSize : 0;
     const float outline = bold + m_fOutlineWidth * shrink;
     const Color dark = OutlineColor().WithAlpha(OutlineColor().a * Alpha());
     if (m_fShadowDrop != 0)

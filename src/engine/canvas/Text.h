@@ -74,7 +74,8 @@ private:
     std::string m_strText;
     EFont m_eFont = EFont::Body;
     float m_fFontSize = 36;
-    bool m_bBold = false;
+    /// Unless set, outlined text is bold, or its strokes would drown in the outline.
+    std::optional<bool> m_bBold;
     ETextAlign m_eAlign = ETextAlign::Center;
     float m_fLineSpacing = 1.35f;
     bool m_bWrap = true;
