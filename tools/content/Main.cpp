@@ -24,6 +24,19 @@ BuildStep Font(const std::string& name, const std::string& file) {
             }};
 }
 
+/// The local services pay by these tables of the game, and read them as plain text.
+BuildStep ServiceTables() {
+    std::vector<std::string> tables;
+    for (const char* name : {"level_config", "mainlevel_config", "superminer_config", "withdraw_config"})
+        tables.push_back(fmt::format("content/tables/{}.xml", name));
+    return {"service-tables", tables, [tables](StepContext& context) {
+                for (const std::string& table : tables) {
+                    for (const std::string& file : context.List(table))
+                        context.outputs["services" + file.substr(file.find('/'))] = context.Read(file);
+                }
+            }};
+}
+
 std::vector<BuildStep> Steps() {
     return {
         Copy("palette.txt"),
@@ -32,6 +45,8 @@ std::vector<BuildStep> Steps() {
         Copy("skeletons"),
         Copy("levels"),
         Copy("text"),
+        Copy("services"),
+        ServiceTables(),
         Font("body", QUORVANE_BODY_FONT),
         Font("title", QUORVANE_TITLE_FONT),
         {"atlas", {"content/art", "content/palette.txt", "tools/content/art"}, BuildAtlas},
