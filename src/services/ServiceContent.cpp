@@ -99,9 +99,11 @@ void ReadRewardTable(ServiceContent& content, const RewardTable& table, const st
 ServiceContent ServiceContent::Load(const fs::path& contentFolder) {
     const fs::path folder = contentFolder / "services";
     ServiceContent content;
-    ReadFile(folder / "payments.jsonc", [&](const std::string& text) { ReadPayments(content, ParseWithComments(text)); });
-    for (const fs::path file : fs::directory_iterator(folder / "config"))
-        ReadFile(file, [&](const std::string& text) { content.config[file.stem().string()] = ConfigValue(folder, text); });
+    ReadFile(folder / "payments.jsonc",
+             [&](const std::string& text) { ReadPayments(content, ParseWithComments(text)); });
+    for (const fs::path& file : fs::directory_iterator(folder / "config"))
+        ReadFile(file,
+                 [&](const std::string& text) { content.config[file.stem().string()] = ConfigValue(folder, text); });
     for (const RewardTable& table : kRewardTables) {
         if (const fs::path file = TableFile(folder, table.name); fs::exists(file))
             ReadFile(file, [&](const std::string& xml) { ReadRewardTable(content, table, xml); });

@@ -1,5 +1,6 @@
 #include "services/ServiceContent.h"
 #include "services/ServicesTest.h"
+#include "support/EngineTest.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -86,7 +87,8 @@ TEST_F(LocalServicesTest, ADelayedAnswerHoldsUpNoOtherAndEndsWithTheFaultOrTheSe
         m_pServices->Fail("/q", {.kind = EFault::Delay, .seconds = 600});
         std::future<int> status = std::async(std::launch::async, [this] { return Send("/q").status; });
         while (m_pServices->Requests("/q").empty() &&
-               status.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {}
+               status.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+        }
         return status;
     };
     std::future<int> released = startDelayed();
@@ -130,7 +132,8 @@ TEST_F(LocalServicesTest, ARewardIdUsedTwiceNamesItsFile) {
         Relaunch();
         ADD_FAILURE() << "the content was accepted";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(std::string(error.what()).ends_with("mainlevel_config.xml: the server reward id 11001 is used twice"));
+        EXPECT_TRUE(
+            std::string(error.what()).ends_with("mainlevel_config.xml: the server reward id 11001 is used twice"));
     }
 }
 

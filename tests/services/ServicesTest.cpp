@@ -29,9 +29,10 @@ void ServicesTest::WriteContent(const std::string& path, const std::string& text
 }
 
 ServiceOptions ServicesTest::Options() {
-    return {.contentFolder = m_pFolder.Path(), .dataFolder = m_pFolder.Path() / "data", .keys = m_pKeys, .clock = [this] {
-                return ServiceTime{m_nNow, 8 * kHour};
-            }};
+    return {
+        .contentFolder = m_pFolder.Path(), .dataFolder = m_pFolder.Path() / "data", .keys = m_pKeys, .clock = [this] {
+            return ServiceTime{m_nNow, 8 * kHour};
+        }};
 }
 
 void ServicesTest::Relaunch() {
