@@ -75,7 +75,7 @@ Decimal Decimal::Trimmed() const {
 std::string Decimal::ToString() const {
     std::string text = fmt::format("{:0>{}}", m_pMantissa.Abs().ToString(), m_nScale + 1);
     if (m_nScale > 0)
-        text.insert(text.size() - static_cast<size_t>(m_nScale), ".");
+        text.insert(text.size() - static_cast<size_t>(m_nScale), 1, '.');
     return m_pMantissa < 0 ? "-" + text : text;
 }
 
