@@ -5,12 +5,20 @@
 #include "engine/base/Screen.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputField.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/SpriteRenderer.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/java/Java.h"
 #include "engine/net/WebRequest.h"
 #include "engine/particles/ParticleSystem.h"
@@ -41,6 +49,8 @@ Engine::Engine(const EngineOptions& options) {
     RegisterComponents<AudioSource>();
     RegisterComponents<SkeletonGraphic, ParticleSystem>();
     RegisterComponents<CircleCollider, BoxCollider, PolygonCollider, KinematicBody>();
+    RegisterComponents<Button, Toggle, ToggleGroup, Slider, ScrollRect, InputField>();
+    RegisterComponents<GridLayout, LineLayout, IgnoreLayout, ContentSizeFitter>();
     if (options.audible)
         Audio::OpenDevice();
 }
@@ -53,6 +63,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
     SceneGraph& scene = SceneGraph::Get();
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     Audio::Advance(seconds);
 
     // What has arrived from outside: replies, loads, touches.
@@ -60,6 +71,7 @@ void Engine::Step(float seconds) {
     Java::DeliverMessages();
     AssetRequest::FinishAll();
     scene.FinishLoads();
+    PointerDispatcher::Dispatch();
 
     // The game's own steps, then the motions that they started.
     scene.RunFrameSteps();
@@ -76,6 +88,7 @@ void Engine::Step(float seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(m_bPaused, paused) == paused)
         return;
+    Input::CancelTouches();
     Audio::SetApplicationPaused(paused);
     SceneGraph::Get().SetPaused(paused);
     if (paused)

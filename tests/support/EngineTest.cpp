@@ -59,6 +59,11 @@ void EngineTest::RunFor(float seconds) {
     Step(static_cast<int>(std::lround(seconds / kFrameSeconds)));
 }
 
+void EngineTest::Drag(Handle<SceneObject> object, Vec2 pixels) {
+    const Vec2 from = Gestures::CenterOf(*object);
+    m_pFinger.Drag(from, from + pixels);
+}
+
 bool EngineTest::StepUntil(const Delegate<bool()>& condition, float maxSeconds) {
     for (float seconds = 0; !condition(); seconds += kFrameSeconds) {
         if (seconds > maxSeconds)

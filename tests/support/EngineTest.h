@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Delegate.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/SceneObject.h"
 #include "support/FakeTransport.h"
 #include "support/LogCapture.h"
@@ -40,6 +41,12 @@ protected:
     /// Steps until the condition holds; false when it does not within that much game time.
     [[nodiscard]] bool StepUntil(const Delegate<bool()>& condition, float maxSeconds = 10);
 
+    /// A real press and release on the object's centre, whatever lies on top of it; two frames.
+    void Tap(Handle<SceneObject> object) { m_pFinger.Tap(Gestures::CenterOf(*object)); }
+    /// A real drag from the object's centre by that many pixels, which rests before it lets go.
+    void Drag(Handle<SceneObject> object, Vec2 pixels);
+
+    Gestures m_pFinger{[this] { Step(); }};
     LogCapture m_pLog;
     TempFolder m_pFolder;
     std::shared_ptr<ManualClock> m_pClock = std::make_shared<ManualClock>();

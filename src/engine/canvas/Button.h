@@ -4,7 +4,7 @@
 
 namespace qv {
 
-/// Reports the clicks on its object's graphics and on those of its descendants.
+/// Reports the clicks on its object's rectangle, and on those of its descendants that take taps.
 class Button : public Pressable {
 public:
     Signal<> onClick;

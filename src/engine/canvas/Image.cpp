@@ -107,11 +107,13 @@ void Image::OnPopulateMesh(Mesh& mesh) {
     if (rect.IsEmpty() || amount <= 0 || !mesh.Shows(rect))
         return;
     const Sprite* sprite = OverrideSprite().get();
-    if (sprite && m_bGrey)
+    if (m_bGrey)
+        mesh.SetGrey(true);
+    if (sprite && mesh.Grey())
         sprite = &sprite->Grey();
     if (sprite && m_bPreserveAspect)
         rect = FitInto(rect, sprite->Size(), Object().Pivot());
-    const Color color = m_bGrey ? GetColor().Grey() : GetColor();
+    const Color color = GetColor();
     mesh.SetBlend(m_bAdditive ? EBlend::Additive : EBlend::Normal);
 
     const Rect filled = FilledPart(m_eFill, amount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Text.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
@@ -7,12 +8,11 @@
 
 namespace qv {
 
-class Text;
 struct Keystroke;
 
 /// One line that the player types. A press gives it the keyboard and a press elsewhere takes that away. The `label`
-/// shows the line and slides within its parent, which should mask it, to keep the `caret` object in view; the
-/// `placeholder` object shows while the line is empty.
+/// shows the line, and slides to keep the `caret` object in view: both hang from the left edge of a parent that masks
+/// them. The `placeholder` object shows while the line is empty.
 class InputField : public Component, public IPointerDownHandler {
 public:
     static void Fields(auto&& field) {
@@ -33,7 +33,7 @@ public:
     void OnPointerDown(const PointerEventData&) override { Focus(); }
 
 protected:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
 

@@ -2,13 +2,16 @@
 
 #include "engine/base/Signal.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/scene/Component.h"
+#include "engine/render/DrawList.h"
 
 namespace qv {
 
-/// What buttons and toggles share: they sink while pressed, and turn grey and deaf while not interactable. The
-/// sinking leaves the object's own scale alone, so tweens may drive that meanwhile.
-class Pressable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+/// What buttons and toggles share: they sink while pressed, and turn grey and deaf while not interactable. Both
+/// change only how the object is drawn, so its scale and colours stay free for tweens.
+class Pressable : public DrawModifier,
+                  public IPointerDownHandler,
+                  public IPointerUpHandler,
+                  public IPointerClickHandler {
 public:
     static void Fields(auto&& field) {
         field("interactable", &Pressable::m_bInteractable);
@@ -21,7 +24,12 @@ public:
 
     bool Interactable() const { return m_bInteractable; }
     /// One that is not interactable still keeps taps from what lies behind it.
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) { m_bInteractable = interactable; }
+    /// Switch these off for one that does not look like a button.
+    void SetSinks(bool sinks) { m_bSinks = sinks; }
+    void SetGreys(bool greys) { m_bGreys = greys; }
+
+    void Modify(DrawState& state) const override;
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
@@ -35,9 +43,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowInteractable();
-    void SetDepth(float depth);
-
     bool m_bInteractable = true;
     bool m_bSinks = true;
     bool m_bGreys = true;

@@ -41,6 +41,7 @@ public:
     Signal<Vec2> onValueChanged;
 
 protected:
+    void OnCreate() override;
     void OnLateFrame() override;
     void OnDisable() override;
 

@@ -36,6 +36,7 @@ public:
     Signal<float> onValueChanged;
 
 protected:
+    void OnCreate() override;
     void OnLayout() override;
 
 private:

@@ -113,8 +113,7 @@ void Text::OnLayout() {
 void Text::Invalidate() {
     m_bRead = false;
     m_vFittedTo.reset();
-    if (m_bGrow)
-        Object().MarkLayoutDirty();
+    Object().MarkLayoutDirty();
 }
 
 bool Text::WrapAt(float width, float fontSize) const {

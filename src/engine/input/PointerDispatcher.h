@@ -6,7 +6,7 @@
 
 namespace qv {
 
-/// Turns touches into the events of PointerHandlers.h. The topmost graphic that is a raycast target takes the touch;
+/// Turns touches into the events of PointerHandlers.h. The topmost drawable that is a raycast target takes the touch;
 /// inside a group that is not interactable it still takes it, and nobody hears of it. One finger is followed at a
 /// time, so two buttons are never pressed together.
 class PointerDispatcher {
@@ -16,10 +16,13 @@ public:
     /// The switch outlasts a scene load.
     static void SetEnabled(bool enabled);
 
+    /// Has the object's rectangle take taps: through its first drawable, or through an invisible one.
+    static void MakeTappable(SceneObject& object);
+
     /// Every object hit at that screen point, topmost first.
     static std::vector<Handle<SceneObject>> RaycastAll(Vec2 screenPoint);
-    /// The object that would hear a click at that screen point now, if any.
-    static Handle<SceneObject> ClickReceiverAt(Vec2 screenPoint);
+    /// The object from which a touch at that screen point would bubble now; none when nobody would hear of it.
+    static Handle<SceneObject> TargetAt(Vec2 screenPoint);
     /// The object that hears the clicks on `object`: itself, an ancestor or none.
     static Handle<SceneObject> ClickReceiverOf(Handle<SceneObject> object);
 

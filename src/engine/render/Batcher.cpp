@@ -44,7 +44,8 @@ std::span<const Batch> Batcher::Build(const PixelRect& target) {
     for (const DrawEntry& entry : m_pList.Rebuild()) {
         if (entry.alpha <= 0 || entry.clip.IsEmpty())
             continue;
-        m_pMesh.Reset(entry.drawable->Object().LocalToWorld(), entry.alpha, entry.clip);
+        m_pMesh.Reset(entry.warp * entry.drawable->Object().LocalToWorld(), entry.alpha, entry.clip);
+        m_pMesh.SetGrey(entry.grey);
         if (Guarded([&] { entry.drawable->OnPopulateMesh(m_pMesh); }))
             AddMesh();
     }

@@ -12,6 +12,9 @@ struct DrawState {
     float alpha = 1;
     /// In the world; never more than the camera shows.
     Rect clip;
+    /// Moves the picture in the world, but not the taps.
+    Affine warp;
+    bool grey = false;
     bool interactable = true;
     bool blocksRaycasts = true;
 

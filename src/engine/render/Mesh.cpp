@@ -81,6 +81,7 @@ void Mesh::Reset(const Affine& toWorld, float alpha, const Rect& clip) {
     m_pToWorld = toWorld;
     m_fAlpha = alpha;
     m_pClip = clip;
+    m_bGrey = false;
     m_eBlend = EBlend::Normal;
     m_pCorners.clear();
     m_pRuns.clear();
@@ -118,9 +119,10 @@ void Mesh::AddTriangle(const Sprite* sprite, const Vertex& a, const Vertex& b, c
 
 Mesh::Corner Mesh::Resolve(const Sprite* sprite, const Vertex& vertex) const {
     const float alpha = Clamp01(vertex.color.a) * m_fAlpha;
+    const Color color = m_bGrey ? vertex.color.Grey() : vertex.color;
     // A premultiplied colour with no alpha hides nothing of what lies behind: it adds.
     return {m_pToWorld.Point(vertex.position), sprite ? sprite->TexturePoint(vertex.uv) : Vec2{},
-            (vertex.color * alpha).WithAlpha(m_eBlend == EBlend::Additive ? 0 : alpha)};
+            (color * alpha).WithAlpha(m_eBlend == EBlend::Additive ? 0 : alpha)};
 }
 
 void Mesh::Append(const Sprite* sprite, std::span<const Corner> contour) {

@@ -49,6 +49,9 @@ public:
     const Affine& Transform() const { return m_pToWorld; }
     /// Places what is added from now on; the identity takes world positions.
     void SetTransform(const Affine& toWorld) { m_pToWorld = toWorld; }
+    bool Grey() const { return m_bGrey; }
+    /// Takes the hue out of the colours that are added; a sprite's own are for the caller to replace.
+    void SetGrey(bool grey) { m_bGrey = grey; }
     void SetBlend(EBlend blend) { m_eBlend = blend; }
     float PixelsPerUnit() const { return m_fPixelsPerUnit; }
     /// The nearest point that lies on a pixel's corner.
@@ -76,6 +79,7 @@ private:
     Rect m_pClip = kEverywhere;
     Vec2 m_vPixelCorner;
     float m_fPixelsPerUnit = 1;
+    bool m_bGrey = false;
     EBlend m_eBlend = EBlend::Normal;
     std::vector<Corner> m_pCorners;
     std::vector<Run> m_pRuns;
