@@ -1,0 +1,2 @@
+node UICamera tag=GuiCamera
+    Camera
