@@ -1,0 +1,45 @@
+#include "desktop/DesktopHost.h"
+
+#include "app/RegisterGame.h"
+#include "core/log/Logger.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace qv {
+namespace {
+
+EngineOptions EngineOptionsFor(const LaunchOptions& launch, std::shared_ptr<const IClock> clock) {
+    EngineOptions options;
+    options.contentFolder = DesktopHost::ContentFolder();
+    if (!std::filesystem::is_directory(options.contentFolder))
+        throw std::runtime_error(fmt::format("the game's content is missing from {}", options.contentFolder.string()));
+    options.dataFolder = launch.dataFolder;
+    if (launch.size) {
+        options.screenWidth = launch.size->width;
+        options.screenHeight = launch.size->height;
+    }
+    options.randomSeed = launch.seed ? *launch.seed : std::random_device()();
+    options.audible = launch.audible;
+    options.clock = std::move(clock);
+    return options;
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const LaunchOptions& options, std::shared_ptr<const IClock> clock)
+    : m_pEngine(EngineOptionsFor(options, std::move(clock))) {
+    RegisterGame();
+    if (options.logLevel)
+        Logger::SetLogLevel(*options.logLevel);
+    if (!Scene::Load("launcher"))
+        throw std::runtime_error("the first scene cannot be loaded");
+}
+
+std::filesystem::path DesktopHost::ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+} // namespace qv

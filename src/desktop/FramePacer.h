@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+namespace qv {
+
+/// Keeps frames to a rate by the wall clock.
+class FramePacer {
+public:
+    static constexpr int kDefaultRate = 60;
+    /// A longer stall is cut to this, so that the game does not leap.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+    /// Sleeps until the next frame is due, and gives the seconds since the last one.
+    float WaitForFrame(int framesPerSecond = kDefaultRate);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_pLastFrame = Clock::now();
+    Clock::time_point m_pDue = m_pLastFrame;
+};
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#include "desktop/WindowedGame.h"
+
+#include "engine/base/Screen.h"
+#include "engine/system/Application.h"
+
+namespace qv {
+namespace {
+
+LaunchOptions ForWindow(const PixelRect& viewport, LaunchOptions options) {
+    options.size = PixelSize{viewport.width, viewport.height};
+    options.audible = true;
+    return options;
+}
+
+} // namespace
+
+WindowedGame::WindowedGame(const LaunchOptions& options)
+    : m_pWindow(options.size), m_pRenderer(m_pWindow.Native()), m_pHost(ForWindow(m_pWindow.Viewport(), options)) {
+    m_pWindow.Show();
+}
+
+bool WindowedGame::RunFrame() {
+    const float seconds = m_pPacer.WaitForFrame(Application::TargetFrameRate());
+    m_pWindow.HandleEvents();
+    m_pHost.SetPaused(m_pWindow.IsMinimized());
+    if (!m_pWindow.IsMinimized()) {
+        const PixelRect viewport = m_pWindow.Viewport();
+        if (viewport.width != Screen::Width() || viewport.height != Screen::Height())
+            Screen::SetSize(viewport.width, viewport.height);
+        m_pHost.Step(seconds);
+        m_pRenderer.Present(viewport);
+    }
+    return !m_pWindow.IsClosed() && !Application::IsQuitRequested();
+}
+
+} // namespace qv
