@@ -216,8 +216,17 @@ void TemplateReader::AddComponent(Outline line, SceneObject& object) {
 }
 
 void TemplateReader::FillComponents() {
-    for (const auto& [line, component] : std::exchange(m_pComponentLines, {}))
+    const auto lines = std::exchange(m_pComponentLines, {});
+    for (const auto& [line, component] : lines)
         component->Type().read(line, *component);
+    if (!m_pInspector)
+        return;
+
+    std::map<const Component*, const Outline*> lastLines;
+    for (const auto& [line, component] : lines)
+        lastLines[component] = &line;
+    for (const auto& [component, line] : lastLines)
+        m_pInspector(*line, *component);
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Delegate.h"
 #include "engine/scene/SceneObject.h"
 
 #include <map>
@@ -10,8 +11,12 @@ namespace qv {
 /// `ContentError`. Components get their values only once the whole tree stands, so a path may lead anywhere in it.
 class TemplateReader {
 public:
+    /// Sees each component once all have their values, with the last line that names it.
+    using Inspector = Delegate<void(const Outline&, const Component&)>;
+
     /// `source` holds the parts that the text names.
-    explicit TemplateReader(const ContentSource& source) : m_pSource(source) {}
+    explicit TemplateReader(const ContentSource& source, Inspector inspector = {})
+        : m_pSource(source), m_pInspector(std::move(inspector)) {}
 
     static std::string FileOf(std::string_view templatePath);
 
@@ -26,6 +31,7 @@ private:
     void FillComponents();
 
     const ContentSource& m_pSource;
+    Inspector m_pInspector;
     std::map<std::string, Outline> m_pParts;
     std::vector<std::pair<Outline, Component*>> m_pComponentLines;
 };

@@ -1,32 +1,18 @@
 #pragma once
 
 #include "content/build/BuildCache.h"
+#include "content/build/Sources.h"
 
-#include <filesystem>
 #include <map>
-#include <string>
-#include <vector>
 
 namespace qv {
 
 /// What a step works with, and what it has made.
-struct StepContext {
-    /// The project's folder. Sources are named from there, as in "content/art/ui/panel.svg", and so are errors.
-    std::filesystem::path project;
+struct StepContext : Sources {
     const BuildCache& cache;
     /// The bytes of each built file, by its path in the built content.
     std::map<std::string, std::string> outputs;
-
-    /// The file at `path`, or every file below that folder, sorted; hidden files and editors' backups are left out.
-    std::vector<std::string> List(const std::string& path, std::string_view extension = {}) const;
-    /// Raises when the file cannot be read.
-    std::string Read(const std::string& file) const;
-    /// Changes with the name or the bytes of any file at or below these paths.
-    std::string Fingerprint(const std::vector<std::string>& paths) const;
 };
-
-/// The path by which the game loads a source under `folder`: "ui/panel" for "content/art/ui/panel.svg".
-std::string AssetPath(const std::string& file, const std::string& folder);
 
 /// One step of the content build. It runs again when one of its inputs has changed.
 struct BuildStep {

@@ -1,0 +1,20 @@
+// The content check: fails the build on content that the game could not load, or that breaks a rule.
+
+#include "app/RegisterGame.h"
+#include "content/check/ContentCheck.h"
+#include "engine/Engine.h"
+
+#include <fmt/format.h>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: content-check PROJECT_FOLDER BUILT_CONTENT_FOLDER\n");
+        return 2;
+    }
+    const qv::Engine engine({.contentFolder = argv[2]});
+    qv::RegisterGame();
+    const std::set<std::string> faults = qv::CheckContent(argv[1]);
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "{}\n", fault);
+    return faults.empty() ? 0 : 1;
+}
