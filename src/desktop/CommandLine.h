@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class LocalServices;
+
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -31,6 +33,9 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::optional<int64_t> nowEpochSeconds;
     bool realtime = false;
+
+    /// No flag: lets a test set the local services up before the game's first request.
+    Delegate<void(LocalServices&)> prepareServices;
 };
 
 enum class EProgram { Game, Playtest };

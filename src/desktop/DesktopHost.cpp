@@ -2,6 +2,7 @@
 
 #include "app/RegisterGame.h"
 #include "core/log/Logger.h"
+#include "desktop/Servers.h"
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
@@ -30,12 +31,19 @@ EngineOptions EngineOptionsFor(const LaunchOptions& launch, std::shared_ptr<cons
 } // namespace
 
 DesktopHost::DesktopHost(const LaunchOptions& options, std::shared_ptr<const IClock> clock)
-    : m_pEngine(EngineOptionsFor(options, std::move(clock))) {
+    : m_pEngine(EngineOptionsFor(options, clock)) {
     RegisterGame();
     if (options.logLevel)
         Logger::SetLogLevel(*options.logLevel);
+    m_pServices = ConnectServers(options, ContentFolder(), std::move(clock));
     if (!Scene::Load("launcher"))
         throw std::runtime_error("the first scene cannot be loaded");
+}
+
+LocalServices& DesktopHost::Services() const {
+    if (!m_pServices)
+        throw std::logic_error("the local services were not started");
+    return *m_pServices;
 }
 
 std::filesystem::path DesktopHost::ContentFolder() {

@@ -18,7 +18,12 @@ public:
     void Step(float seconds) { m_pEngine.Step(seconds); }
     void SetPaused(bool paused) { m_pEngine.SetPaused(paused); }
 
+    /// Raises when none were started, because every server has an address of its own.
+    LocalServices& Services() const;
+
 private:
+    /// Before the engine, so that they are there for its last frame.
+    std::shared_ptr<LocalServices> m_pServices;
     Engine m_pEngine;
 };
 
