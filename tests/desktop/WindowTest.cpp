@@ -1,5 +1,6 @@
 #include "desktop/WindowedGame.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/InputField.h"
 #include "engine/scene/Template.h"
@@ -75,6 +76,21 @@ node Popup stretch=0
                       [] { return static_cast<bool>(InputField::Focused()); }));
     EXPECT_TRUE(Drive(game, {"key", "--window", "0", "o", "x", "BackSpace", "k"},
                       [&] { return Bind<InputField>(*popup, "Line")->Value() == "ok"; }));
+}
+
+TEST_F(WindowDrawingTest, TheGameIsPausedAndStandsStillWhileTheWindowIsAway) {
+    struct PauseWatcher : Component {
+        void OnApplicationPause(bool value) override { paused = value; }
+        bool paused = false;
+    };
+    WindowedGame game({.size = PixelSize{270, 480}});
+    const Handle<PauseWatcher> watcher = SceneObject::Create("Watcher")->Add<PauseWatcher>();
+
+    ASSERT_TRUE(Drive(game, {"windowunmap"}, [&] { return watcher->paused; }));
+    const int64_t frame = Time::FrameCount();
+    game.RunFrame();
+    EXPECT_EQ(Time::FrameCount(), frame);
+    EXPECT_TRUE(Drive(game, {"windowmap"}, [&] { return !watcher->paused && Time::FrameCount() > frame; }));
 }
 
 TEST_F(WindowDrawingTest, ASignalQuitsTheProgramCleanly) {
