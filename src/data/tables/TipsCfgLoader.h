@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/tables/ConfigLoaderBase.h"
+
+namespace qv {
+
+/// One text or setting.
+struct TipsCfg {
+    std::string tips_key;
+    std::string tips_text;
+
+    static void Fields(auto&& field) {
+        field("tips_key", &TipsCfg::tips_key);
+        field("tips_text", &TipsCfg::tips_text);
+    }
+};
+
+/// Pours the table of texts into `GameEnv`, so the loader can be released once it has been read.
+class TipsCfgLoader final : public ConfigLoaderBase {
+public:
+    /// The texts that the loader itself keeps, which are none.
+    std::vector<std::string> GetTips() const { return {}; }
+
+private:
+    void OnLoad() override;
+    void OnUnload() override {}
+};
+
+} // namespace qv
