@@ -80,6 +80,7 @@ private:
 class SavedIdMap final : public SavedValue {
 public:
     using SavedValue::SavedValue;
+    using Numbers = std::map<std::string, int>;
 
     bool Has(int id) const;
     /// 0 for an id that it lacks.
@@ -91,6 +92,8 @@ public:
 
     /// Changes the memory alone; false when it lacked the id.
     bool Erase(int id);
+    /// The map itself, for changes that are to reach the memory alone.
+    Numbers& InMemory() { return m_pNumbers; }
     void Store() const;
     /// Writes the key, and neither flushes nor records.
     void WriteLocally() const;
@@ -102,8 +105,6 @@ public:
     std::string Text() const override;
 
 private:
-    using Numbers = std::map<std::string, int>;
-
     void Read(std::string_view json);
 
     Numbers m_pNumbers;
