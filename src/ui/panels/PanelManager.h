@@ -1,0 +1,207 @@
+#pragma once
+
+#include "core/host/ComponentSingleton.h"
+#include "ui/panels/ManifestReader.h"
+#include "ui/panels/QueuePanels.h"
+
+#include <map>
+
+namespace qv {
+
+class Camera;
+
+/// Opens screens by the names of their classes, keeps the open ones in one list from bottom to top, gives each its
+/// sorting order, and keeps closed ones for their next opening. It tells the main HUD when another screen covers it.
+///
+///     PanelManager::OpenPanel<TaskUIPanel>();
+///     PanelManager::OpenPanelAsync<CongraUIPanel>({}, model, UILAYER::HIGH);
+///
+/// A screen that is open already starts afresh with the new model, and with `reorder` moves to the top. One that is
+/// still closing opens again when it has gone, for the last request alone. `isAsset` takes the template from a bundle.
+/// Closing and asking are safe at any time, also while the game shuts down.
+class PanelManager final : public ComponentSingleton<PanelManager> {
+public:
+    using Model = std::shared_ptr<IUIModel>;
+
+    static constexpr char TAG_UICANGAS[] = "GuiCanvas";
+    static constexpr char TAG_UICAMERA[] = "GuiCamera";
+    static constexpr char UI_PATH[] = "UIprefabs";
+    /// The cache gives up its oldest screen when it reaches this size.
+    static constexpr size_t MAX_RESIDENT_COUNT = 10;
+    /// Between the sorting orders of two screens of a layer; a screen's effects use the orders in between.
+    static constexpr int StepOrder = 10;
+
+    /// On entering a scene: finds its canvas and its camera.
+    static void Initialize();
+    /// On leaving a scene: destroys the open and the cached screens, without their closing hooks. The loads under way
+    /// will create nothing, and answer none.
+    static void Clear();
+
+    // Opening.
+
+    /// None when there is no such template.
+    static Handle<UIBase> OpenPanel(std::string_view uiName, Model model = nullptr, UILAYER layer = UILAYER::NORMAL,
+                                    bool isAsset = false, bool reorder = false);
+    /// Only a screen that must be loaded waits for a later frame. Requests that meet in one load all get the screen,
+    /// with the first one's model and layer.
+    static void OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<> done = {}, Model model = nullptr,
+                               UILAYER layer = UILAYER::NORMAL, bool isAsset = false, bool reorder = false);
+
+    template <class T>
+    static Handle<T> OpenPanel(Model model = nullptr, UILAYER layer = UILAYER::NORMAL, bool isAsset = false,
+                               bool reorder = false) {
+        return OpenPanel(TypeName<T>(), std::move(model), layer, isAsset, reorder).template As<T>();
+    }
+    template <class T>
+    static void OpenPanelAsync(PanelCompleteHandler<T> done = {}, Model model = nullptr,
+                               UILAYER layer = UILAYER::NORMAL, bool isAsset = false, bool reorder = false) {
+        OpenPanelAsync(TypeName<T>(), Untyped(std::move(done)), std::move(model), layer, isAsset, reorder);
+    }
+    /// Opens it once the screens queued before it have been closed.
+    template <class T>
+    static void OpenQueuePanel(PanelCompleteHandler<T> done = {}, Model model = nullptr,
+                               UILAYER layer = UILAYER::NORMAL, bool isAsset = false, bool reorder = false) {
+        Instance()->m_pQueuePanels.OpenQueuePanel(
+            {std::string(TypeName<T>()), Untyped(std::move(done)), layer, std::move(model), isAsset, reorder});
+    }
+
+    // Closing. A name that is not open is ignored.
+
+    static void ClosePanel(std::string_view uiName);
+    static void CloseOtherPanel(std::string_view uiName);
+    static void CloseAllPanel();
+    /// At once, without its hiding or its closing hooks.
+    static void DestroyPanel(std::string_view uiName);
+    /// For `UIBase::Hidden`: the screen has gone from view.
+    static void ReleasePanel(UIBase& ui);
+
+    template <class T>
+    static void ClosePanel() {
+        ClosePanel(TypeName<T>());
+    }
+    template <class T>
+    static void DestroyPanel() {
+        DestroyPanel(TypeName<T>());
+    }
+
+    // Out of view and back. The screens stay open and subscribed. The flags say whether the screen is open.
+
+    static bool HidePanel(std::string_view uiName);
+    static bool ShowPanel(std::string_view uiName);
+    static void HideOtherPanel(std::string_view uiName);
+    static void HideAllPanel();
+    static void ShowAllPanel();
+
+    template <class T>
+    static bool HidePanel() {
+        return HidePanel(TypeName<T>());
+    }
+    template <class T>
+    static bool ShowPanel() {
+        return ShowPanel(TypeName<T>());
+    }
+    template <class T>
+    static void HideOtherPanel() {
+        HideOtherPanel(TypeName<T>());
+    }
+
+    // Asking. A screen that is closing is no longer open.
+
+    static Handle<UIBase> GetPanel(std::string_view uiName);
+    static bool IsOpen(std::string_view uiName) { return static_cast<bool>(GetPanel(uiName)); }
+    static Handle<UIBase> GetClosingPanel(std::string_view uiName);
+    static bool IsClosingPanel(std::string_view uiName) { return static_cast<bool>(GetClosingPanel(uiName)); }
+    static Handle<SceneObject> GetPanelTransform(std::string_view uiName);
+    /// From bottom to top.
+    static std::vector<Handle<UIBase>> OpenPanels();
+    static Handle<UIBase> TopPanel();
+    static bool HasMultiPanelOpened() { return OpenPanels().size() > 1; }
+    static bool HasQueuePanel();
+    static bool HasQueuePanel(std::string_view uiName);
+
+    template <class T>
+    static Handle<T> GetPanel(std::string_view uiName = TypeName<T>()) {
+        return GetPanel(uiName).As<T>();
+    }
+    template <class T>
+    static bool IsOpen() {
+        return IsOpen(TypeName<T>());
+    }
+    template <class T>
+    static bool HasQueuePanel() {
+        return HasQueuePanel(TypeName<T>());
+    }
+
+    /// The main HUD, which names itself when it is created. It is forgotten when it closes.
+    static Handle<UIBase> MainPanel();
+    static void SetMainPanel(Handle<UIBase> panel);
+    static bool MainPanelIsOnTop() { return MainPanel() && MainPanel() == TopPanel(); }
+
+    // The scene.
+
+    /// The canvas's object, under which every screen lies.
+    static Handle<SceneObject> Parent();
+    static int ChildCount() { return Parent() ? Parent()->ChildCount() : 0; }
+    static Handle<Camera> UICamera();
+    static Handle<Canvas> UICanvas();
+    static Vec2 CanvasSize() { return {1920, 1080}; }
+    static Handle<SceneObject> CachePanelMgrTransform() { return &Instance()->Object(); }
+    static bool IsIphoneX();
+
+    static void RefreshSortingOrders();
+    static void ShowOpenOrCloseEffects(const std::vector<Handle<SceneObject>>& effects, bool show);
+    /// The resource path of a screen's or a hint's template.
+    static std::string TemplatePath(std::string_view name);
+
+    /// A new `T` with the fields bound that the JSON text `data` lists.
+    template <class T>
+    static std::shared_ptr<T> ReadManifest(std::string_view data, const SceneObject& parent) {
+        const auto manifest = std::make_shared<T>();
+        Instance()->m_pManifestReader.Read(typeid(T), manifest.get(), data, parent);
+        return manifest;
+    }
+
+private:
+    /// A request to open a screen.
+    struct PanelInfo {
+        std::string name;
+        UILAYER layer = UILAYER::NORMAL;
+        Model model;
+        PanelCompleteHandler<> done;
+    };
+    /// The requests that wait for one template, oldest first.
+    using Load = std::shared_ptr<std::vector<PanelInfo>>;
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    template <class T>
+    static PanelCompleteHandler<> Untyped(PanelCompleteHandler<T> done) {
+        return [done](Handle<UIBase> panel) { done(panel.As<T>()); };
+    }
+
+    void OnDestroy() override;
+
+    /// Serves the request with a screen that is open, closing or cached; none when there is no such screen.
+    Handle<UIBase> Reuse(const PanelInfo& request, bool reorder);
+    void Reopen(UIBase& ui, const PanelInfo& request);
+    void StartLoad(const PanelInfo& request, bool isAsset);
+    void OnLoaded(const Load& load, Handle<SceneObject> prefab);
+    Handle<UIBase> OnNewPanel(const SceneObject& prefab, const PanelInfo& request);
+    void OnAddPanel(UIBase& ui);
+    void OnRemovePanel(UIBase& ui);
+    void Close(UIBase& ui);
+
+    std::vector<Handle<UIBase>> m_pPanels;
+    /// Newest first.
+    std::deque<Handle<UIBase>> m_pResidentPanels;
+    ByName<Handle<UIBase>> m_pClosingPanels;
+    ByName<PanelInfo> m_pWaitReopenPanels;
+    ByName<Load> m_pLoadingPanels;
+    QueuePanels m_pQueuePanels;
+    ManifestReader m_pManifestReader;
+    Handle<UIBase> m_pMainPanel;
+    Handle<SceneObject> m_pParent;
+    Handle<Camera> m_pUICamera;
+};
+
+} // namespace qv
