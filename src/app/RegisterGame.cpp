@@ -1,11 +1,13 @@
 #include "app/RegisterGame.h"
 
 #include "app/GameModules.h"
+#include "gameplay/RegisterGameplay.h"
 
 namespace qv {
 
 void RegisterGame() {
     RegisterComponents<GameApp>();
+    RegisterGameplay();
 
     GameAppSetup setup;
     setup.modules = GameModules();
