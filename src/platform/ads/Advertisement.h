@@ -52,6 +52,7 @@ private:
     IAdvertiseProxy* Proxy() const;
     /// Null, too, while ads are off for this package.
     IAdvertiseProxy* PackageProxy() const;
+    /// Null when no banner is to be shown; `done` has then had its answer, if it gets one.
     IAdvertiseProxy* BannerProxy(const BannerDone& done) const;
 
     void OnShownRewardAd(const RewardRequest& request, bool shown, const AdRewardInfo& info);
