@@ -2,16 +2,22 @@
 
 #include "core/host/ComponentSingleton.h"
 #include "engine/java/Java.h"
+#include "events/types/ELoginPlatform.h"
 
 #include <optional>
 
 namespace qv {
+
+struct GameCashLoginData;
 
 /// The bridge to the Android plugin: the WeChat login, the channel, the device id, vibration and sharing. The plugin
 /// answers by messages to this object, "_Platform". Without a plugin every operation gives a fixed default.
 class Platform final : public ComponentSingleton<Platform> {
 public:
     using LoginDone = Delegate<void(bool ok, const std::string& openid, const std::string& accessToken)>;
+
+    static constexpr std::string_view kPluginClass = "com.kelvo.plugin.Plugins";
+    static constexpr std::string_view kToolKitClass = "com.kelvo.tools.ToolKit";
 
     Platform();
 
@@ -49,6 +55,7 @@ private:
     bool FindActivity();
     bool CheckToolKit() const;
     void OnAccessToken(bool ok);
+    void OnServerLogin(bool ok, ELoginPlatform platform, const GameCashLoginData* data);
     void AnswerLogin(bool ok);
 
     std::shared_ptr<JavaClass> m_pjcEnginePlayer;
