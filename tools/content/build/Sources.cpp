@@ -2,6 +2,7 @@
 
 #include "content/build/BuildCache.h"
 #include "engine/base/Files.h"
+#include "settings/BuildSettings.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ std::vector<std::string> Sources::List(const std::string& path, std::string_view
         if (entry.is_regular_file() && !name.starts_with('.') && !name.ends_with('~') && name.ends_with(extension))
             files.push_back(path + entry.path().generic_string().substr(root.generic_string().size()));
     }
+    if (!BuildSettings::kDevelopment)
+        std::erase_if(files, [](const std::string& file) { return file.starts_with("content/templates/standins/"); });
     std::ranges::sort(files);
     return files;
 }

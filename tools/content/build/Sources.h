@@ -10,7 +10,8 @@ namespace qv {
 struct Sources {
     std::filesystem::path project;
 
-    /// The file at `path`, or every file below that folder, sorted; hidden files and editors' backups are left out.
+    /// The file at `path`, or every file below that folder, sorted; hidden files and editors' backups are left out,
+    /// and in a production build the stand-ins' templates.
     std::vector<std::string> List(const std::string& path, std::string_view extension = {}) const;
     /// Raises when the file cannot be read.
     std::string Read(const std::string& file) const;
