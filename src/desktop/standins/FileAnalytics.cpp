@@ -19,7 +19,7 @@ Json JsonOf(const T& value) {
     if constexpr (std::is_same_v<T, DateTime>)
         return value.ToString();
     else if constexpr (std::is_same_v<T, float>) // By its shortest digits: widening would make 0.3 0.30000001192092896.
-        return std::isfinite(value) ? Json(Json::parse(ToText(value)).get<double>()) : Json();
+        return std::isfinite(value) ? Json::parse(ToText(value)) : Json();
     else
         return value;
 }

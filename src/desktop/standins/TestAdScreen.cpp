@@ -24,7 +24,8 @@ bool IsReachedIn(SceneObject& button, const Rect& area) {
     const Rect overlap = bounds.Intersection(area);
     if (overlap.IsEmpty() || bounds.height > kTallestButton)
         return false;
-    const std::vector<Handle<SceneObject>> hits = PointerDispatcher::RaycastAll(Screen::WorldToScreen(overlap.Center()));
+    const std::vector<Handle<SceneObject>> hits =
+        PointerDispatcher::RaycastAll(Screen::WorldToScreen(overlap.Center()));
     return !hits.empty() && PointerDispatcher::ClickReceiverOf(hits.front()).Get() == &button;
 }
 

@@ -178,7 +178,8 @@ void TestAds::Notify(const Ad& ad, EAdNotice what, const AdImpression& info) {
 }
 
 void TestAds::NotifyFailure(const Ad& ad, EAdNotice what) {
-    Deliver(FacilityOf(ad.kind).listener, {.what = what, .placementId = ad.placementId, .code = "1", .message = "no ad"});
+    Deliver(FacilityOf(ad.kind).listener,
+            {.what = what, .placementId = ad.placementId, .code = "1", .message = "no ad"});
 }
 
 } // namespace qv

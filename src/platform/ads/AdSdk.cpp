@@ -7,10 +7,9 @@ namespace {
 
 /// In the order of `EAdNotice`.
 constexpr std::string_view kNoticeNames[] = {
-    "initialized", "init failed",   "loaded",         "load failed",    "shown",
-    "show failed", "video started", "video progress", "video ended",    "video failed",
-    "rewarded",    "clicked",       "refreshed",      "refresh failed", "close button tapped",
-    "closed"};
+    "initialized",         "init failed", "loaded",       "load failed", "shown",   "show failed", "video started",
+    "video progress",      "video ended", "video failed", "rewarded",    "clicked", "refreshed",   "refresh failed",
+    "close button tapped", "closed"};
 static_assert(std::size(kNoticeNames) == static_cast<size_t>(EAdNotice::Closed) + 1);
 
 } // namespace

@@ -91,8 +91,9 @@ void Advertisement::ShowRewardAd(RewardDone done, bool checkS2S, bool isServerMo
                                  std::string_view adLocation, std::string_view income) {
     if (!Switches().All_AD_Show)
         return done(AD_RESULT_SUCCEED, 0, 0, 0);
-    if (GameCashState::Instance().DailyRvCount() >= Switches().Daily_rv_show_limit) 
-        return CommonHintUtil::ShowDialog("今日广告观看次数已达上限，请明日再来。", "广告已达上限", DialogType::SURE_AND_CANCEL);
+    if (GameCashState::Instance().DailyRvCount() >= Switches().Daily_rv_show_limit)
+        return CommonHintUtil::ShowDialog("今日广告观看次数已达上限，请明日再来。", "广告已达上限",
+                                          DialogType::SURE_AND_CANCEL);
     CheckLocation(adLocation, income);
     Logger::LogFormat("topon应用包开关---------- :{0}", Switches().Organic_ShowAd_Local);
     if (!Switches().Organic_ShowAd_Local)

@@ -115,7 +115,8 @@ void TopOnController::loadBannerAd() {
 void TopOnController::loadNative() {
     Logger::LogDebugFormat("Topon load native, unit id = {0}", nativeId);
     if (!nativeAd)
-        nativeAd = NativeAdWrap::Create<TopAndroidNativeAd>(nativeId, Poster(), {this, &TopOnController::reloadNativeAd});
+        nativeAd =
+            NativeAdWrap::Create<TopAndroidNativeAd>(nativeId, Poster(), {this, &TopOnController::reloadNativeAd});
     nativeAd->loadAd();
 }
 

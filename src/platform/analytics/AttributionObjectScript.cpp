@@ -6,6 +6,7 @@
 #include "data/sdk/SDKConfig.h"
 #include "data/state/GameState.h"
 #include "data/tables/GameConfiguration.h"
+#include "engine/base/Ascii.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "events/AdEvents.h"
@@ -27,7 +28,7 @@ void ReadMember(const Json& member, bool& flag) {
     flag = AsciiLower(JsonUtil::ToString(member)) == "true";
 }
 
-std::string FirstFilled(const Field& first, const Field& second = {}) {
+std::string FirstFilled(const Field& first, const Field& second) {
     return first && !first->empty() ? *first : second.value_or("");
 }
 

@@ -57,16 +57,18 @@ bool HasText(const Json& answer, std::string_view key) {
 
 void WxPlatform::GetAccessToken(std::string_view code, Done done) {
     Logger::LogDebug("start get wx access token");
-    Request(FillIn(URL_ACCESS_TOKEN, APPID, SECRET, code), "wx get access token",
-            [this](std::string_view text) { return parseResponseText(text, true); }, std::move(done));
+    Request(
+        FillIn(URL_ACCESS_TOKEN, APPID, SECRET, code), "wx get access token",
+        [this](std::string_view text) { return parseResponseText(text, true); }, std::move(done));
 }
 
 void WxPlatform::RefreshToken(Done done) {
     if (!m_bGetToken)
         return done(false);
     Logger::LogDebug("start get wx refresh token");
-    Request(FillIn(URL_REFRESH_TOKEN, APPID, refreshToken()), "wx get refresh token",
-            [this](std::string_view text) { return parseResponseText(text, false); }, std::move(done));
+    Request(
+        FillIn(URL_REFRESH_TOKEN, APPID, refreshToken()), "wx get refresh token",
+        [this](std::string_view text) { return parseResponseText(text, false); }, std::move(done));
 }
 
 void WxPlatform::RequestUserInfo(Done done) {
