@@ -1,0 +1,15 @@
+#include "data/tables/TipsCfgLoader.h"
+
+#include "core/text/GameEnv.h"
+
+namespace qv {
+
+void TipsCfgLoader::OnLoad() {
+    ReadConfig<TipsCfg>("tips_config", [](TipsCfg row) {
+        if (row.tips_key.empty())
+            throw std::invalid_argument("a text needs a key");
+        GameEnv::AddValue(std::move(row.tips_key), std::move(row.tips_text));
+    });
+}
+
+} // namespace qv
