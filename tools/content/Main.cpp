@@ -3,6 +3,7 @@
 #include "content/art/AtlasStep.h"
 #include "content/build/BuildStep.h"
 #include "content/sound/SoundStep.h"
+#include "content/tables/TableStep.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,7 @@ std::vector<BuildStep> Steps() {
         Copy("text"),
         Copy("services"),
         ServiceTables(),
+        {"tables", {"content/tables", "tools/content/tables", "src/data/pack"}, BuildTables},
         Font("body", QUORVANE_BODY_FONT),
         Font("title", QUORVANE_TITLE_FONT),
         {"atlas", {"content/art", "content/palette.txt", "tools/content/art"}, BuildAtlas},
