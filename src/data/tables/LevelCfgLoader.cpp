@@ -50,7 +50,8 @@ void LevelCfgLoader::AddLevel(LevelCfg row) {
     if (levelConfigs.contains(row.level_id))
         return;
     row.extarTagetInfos = ParseTargets(row.level_extratarget);
-    const int64_t step = m_pLastLevel ? std::abs(int64_t{row.level_depth} - m_pLastLevel->level_depth) : row.level_depth;
+    const int64_t step =
+        m_pLastLevel ? std::abs(int64_t{row.level_depth} - m_pLastLevel->level_depth) : row.level_depth;
     m_nLastDepth = static_cast<int>(std::min(step, kLargestInt));
     m_pLastLevel = std::make_shared<const LevelCfg>(std::move(row));
     levelConfigs[m_pLastLevel->level_id] = m_pLastLevel;
