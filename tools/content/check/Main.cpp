@@ -2,6 +2,7 @@
 
 #include "app/RegisterGame.h"
 #include "content/check/ContentCheck.h"
+#include "content/rules/TableCheck.h"
 #include "engine/Engine.h"
 
 #include <fmt/format.h>
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     }
     const qv::Engine engine({.contentFolder = argv[2]});
     qv::RegisterGame();
-    const std::set<std::string> faults = qv::CheckContent(argv[1]);
+    std::set<std::string> faults = qv::CheckContent(argv[1]);
+    faults.merge(qv::CheckTables(argv[1]));
     for (const std::string& fault : faults)
         fmt::print(stderr, "{}\n", fault);
     return faults.empty() ? 0 : 1;
