@@ -90,8 +90,44 @@ struct GameKeys {
     static constexpr char KEY_WITHDRAW_SUCCESS_EXAMINE[] = "withdraw_success_examine";
 
     /// The content check looks each of these up in "tips_config".
-    static constexpr const char* kTextKeys[] = {
-KEY_HOOK_ITEM_LEVEL_1, KEY_HOOK_ITEM_TIME_1, KEY_HOOK_ITEM_REWARD_DESC_2, KEY_HOOK_ITEM_UPGRADE_CONDITION_1, KEY_DEPTCH_1, KEY_LEFT_TIME_1, KEY_AREA_ISNOT_HOOK_0, KEY_IS_HOOKING_0, KEY_LEVEL_DEPTH_FORMAT_TEXT_PARAM_1, KEY_PLEASE_COMPLETE_TARGET_0, KEY_GOTO_NEXT_DEPTH_0, KEY_HUOJIANDAN_UNAVALIBLE_0, KEY_TARGET_NOT_COMPLETE, KEY_CANT_FORWARD_MACHINE_WORKING, KEY_RAFFLE_TICKET_0, KEY_RAFFLE_TICKET_NOT_ENOUGH_0, KEY_LEVEL_NOT_ENOUGH_1, KEY_LOTTERY_NUMS_HAS_COMPLETED_0, KEY_SUPERMINER_TIPS_LOCK, KEY_SUPERMINER_TRAIN_POINT, KEY_DOUBLE_GOLD_TEXT, KEY_WITHDRAW_GOLD_CONVERSION_TEXT_P2, KEY_WITHDRAW_RED_CONVERSION_TEXT_P2, KEY_WITHDRAW_CASH_TEXT_P1, KEY_WITHDRAW_STEP_ITEM_LEVEL_TEXT_P2, KEY_WITHDRAW_STEP_ITEM_GOLD_TEXT_P2, KEY_WITHDRAW_STEP_ITEM_WITHDRAW_PREV, KEY_WITHDRAW_TYPE_ITEM_LEFT_TIMES_P1, KEY_WITHDRAW_TYPE_COND_TEXT_P1, KEY_WX_LOGIN_SERVER_SUCCEED, KEY_WX_LOGIN_SERVER_FAIL, KEY_WITHDRAW_SUBMIT_SUCCEED, KEY_WITHDRAW_SUBMIT_FAIL, KEY_WITHDRAW_ACCEPT, KEY_WITHDRAW_REFUESE, KEY_WITHDRAW_TITLE, KEY_WITHDRAW_SUCCESS_AUO, KEY_WITHDRAW_SUCCESS_EXAMINE};
+    static constexpr const char* kTextKeys[] = {KEY_HOOK_ITEM_LEVEL_1,
+                                                KEY_HOOK_ITEM_TIME_1,
+                                                KEY_HOOK_ITEM_REWARD_DESC_2,
+                                                KEY_HOOK_ITEM_UPGRADE_CONDITION_1,
+                                                KEY_DEPTCH_1,
+                                                KEY_LEFT_TIME_1,
+                                                KEY_AREA_ISNOT_HOOK_0,
+                                                KEY_IS_HOOKING_0,
+                                                KEY_LEVEL_DEPTH_FORMAT_TEXT_PARAM_1,
+                                                KEY_PLEASE_COMPLETE_TARGET_0,
+                                                KEY_GOTO_NEXT_DEPTH_0,
+                                                KEY_HUOJIANDAN_UNAVALIBLE_0,
+                                                KEY_TARGET_NOT_COMPLETE,
+                                                KEY_CANT_FORWARD_MACHINE_WORKING,
+                                                KEY_RAFFLE_TICKET_0,
+                                                KEY_RAFFLE_TICKET_NOT_ENOUGH_0,
+                                                KEY_LEVEL_NOT_ENOUGH_1,
+                                                KEY_LOTTERY_NUMS_HAS_COMPLETED_0,
+                                                KEY_SUPERMINER_TIPS_LOCK,
+                                                KEY_SUPERMINER_TRAIN_POINT,
+                                                KEY_DOUBLE_GOLD_TEXT,
+                                                KEY_WITHDRAW_GOLD_CONVERSION_TEXT_P2,
+                                                KEY_WITHDRAW_RED_CONVERSION_TEXT_P2,
+                                                KEY_WITHDRAW_CASH_TEXT_P1,
+                                                KEY_WITHDRAW_STEP_ITEM_LEVEL_TEXT_P2,
+                                                KEY_WITHDRAW_STEP_ITEM_GOLD_TEXT_P2,
+                                                KEY_WITHDRAW_STEP_ITEM_WITHDRAW_PREV,
+                                                KEY_WITHDRAW_TYPE_ITEM_LEFT_TIMES_P1,
+                                                KEY_WITHDRAW_TYPE_COND_TEXT_P1,
+                                                KEY_WX_LOGIN_SERVER_SUCCEED,
+                                                KEY_WX_LOGIN_SERVER_FAIL,
+                                                KEY_WITHDRAW_SUBMIT_SUCCEED,
+                                                KEY_WITHDRAW_SUBMIT_FAIL,
+                                                KEY_WITHDRAW_ACCEPT,
+                                                KEY_WITHDRAW_REFUESE,
+                                                KEY_WITHDRAW_TITLE,
+                                                KEY_WITHDRAW_SUCCESS_AUO,
+                                                KEY_WITHDRAW_SUCCESS_EXAMINE};
 };
 
 } // namespace qv

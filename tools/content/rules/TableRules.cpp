@@ -214,9 +214,8 @@ bool ClosesItsScreen(Row guide) {
 
 bool SparesEntryConditions(Row step) {
     const std::vector<int> own = step.Ints("Conditions");
-    return !any_of(step.Table("guide_cfg").rows, [&](Row guide) {
-        return std::ranges::find_first_of(own, guide.Ints("Conditions")) != own.end();
-    });
+    return !any_of(step.Table("guide_cfg").rows,
+                   [&](Row guide) { return std::ranges::find_first_of(own, guide.Ints("Conditions")) != own.end(); });
 }
 
 // Progression

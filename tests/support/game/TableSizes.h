@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/text/GameEnv.h"
+#include "data/tables/AchieveCfgLoader.h"
+#include "data/tables/BuriedItemCfgLoader.h"
+#include "data/tables/ConfigManager.h"
+#include "data/tables/DailytaskConfigLoader.h"
+#include "data/tables/DrwaConfigLoader.h"
+#include "data/tables/GuideCfgLoaders.h"
+#include "data/tables/HookConfigLoader.h"
+#include "data/tables/ItemConfigLoader.h"
+#include "data/tables/JumpConfigLoader.h"
+#include "data/tables/LevelCfgLoader.h"
+#include "data/tables/NormalCfgLoader.h"
+#include "data/tables/PlayerLevelCfgLoader.h"
+#include "data/tables/SceneCfgLoader.h"
+#include "data/tables/SuperminerCfgLoader.h"
+#include "data/tables/TaskCfgLoader.h"
+#include "data/tables/TipsCfgLoader.h"
+
+namespace qv {
+
+/// How much has been read from each table: its rows, or for the texts the length of the last.
+inline std::map<std::string, size_t> TableSizes() {
+    const auto rows = [](const auto* loader) { return loader->GetList().size(); };
+    return {
+        {"achieve_config", rows(ConfigManager::Get<AchieveCfgLoader>())},
+        {"bury_config", rows(ConfigManager::Get<BuriedItemCfgLoader>())},
+        {"daily_config", rows(ConfigManager::Get<TaskCfgLoader>())},
+        {"dailytask_config", rows(ConfigManager::Get<DailytaskConfigLoader>())},
+        {"drwa_config", rows(ConfigManager::Get<DrwaConfigLoader>())},
+        {"guide_action", rows(ConfigManager::Get<GuideActionCfgLoader>())},
+        {"guide_cfg", rows(ConfigManager::Get<GuideNodeCfgLoader>())},
+        {"guide_condition", rows(ConfigManager::Get<GuideConditonCfgLoader>())},
+        {"guide_step", rows(ConfigManager::Get<GuideStepCfgLoader>())},
+        {"hook_config", rows(ConfigManager::Get<HookConfigLoader>())},
+        {"item_config", rows(ConfigManager::Get<ItemConfigLoader>())},
+        {"jump_config", rows(ConfigManager::Get<JumpConfigLoader>())},
+        {"level_config", rows(ConfigManager::Get<LevelConfigLoader>())},
+        {"mainlevel_config", rows(ConfigManager::Get<PlayerLevelCfgLoader>())},
+        {"normal_config", rows(ConfigManager::Get<NormalCfgLoader>())},
+        {"scene_config", rows(ConfigManager::Get<SceneCfgLoader>())},
+        {"superminer_config", rows(ConfigManager::Get<SuperminerCfgLoader>())},
+        {"tips_config", GameEnv::GetValue("cash_daily_login_a_value").size()},
+    };
+}
+
+} // namespace qv
