@@ -3,16 +3,20 @@
 #include "app/GameModules.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
+#include "ui/RegisterUI.h"
+#include "ui/hints/CommonHintUtil.h"
 
 namespace qv {
 
 void RegisterGame() {
     RegisterComponents<GameApp>();
     RegisterData();
+    RegisterUI();
     RegisterGameplay();
 
     GameAppSetup setup;
     setup.modules = GameModules();
+    setup.updateHints = &CommonHintUtil::Update;
     GameApp::Configure(std::move(setup));
 }
 

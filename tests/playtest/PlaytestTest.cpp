@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Application.h"
+#include "ui/panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,12 @@ TEST_F(PlaytestTest, TapsReachAButtonByPathByLabelAndByPoint) {
     PointerDispatcher::SetEnabled(false);
     ExpectFailure("tap Card/okBtn", "input is switched off");
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(PlaytestTest, ScreensAreListedFromBottomToTop) {
+    PanelManager::OpenPanel("WaitingUIPanel");
+    PanelManager::OpenPanel("Tips");
+    EXPECT_TRUE(Answer("screens").ends_with(R"("WaitingUIPanel","Tips"]})")) << Answer("screens");
 }
 
 TEST_F(PlaytestTest, WaitsAreBoundedAndEndAsSoonAsTheyMay) {

@@ -3,6 +3,7 @@
 #include "engine/system/Application.h"
 #include "playtest/Arguments.h"
 #include "playtest/Playtest.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,13 @@ void Drag(Playtest& playtest, Arguments& arguments, Json&) {
 
 void Type(Playtest& playtest, Arguments& arguments, Json&) {
     playtest.Type(arguments.Rest());
+}
+
+void Screens(Playtest&, Arguments& arguments, Json& answer) {
+    arguments.End();
+    Json& screens = answer["screens"] = Json::array();
+    for (const Handle<UIBase>& screen : PanelManager::OpenPanels())
+        screens.push_back(screen->uiName);
 }
 
 void Describe(const SceneObject& object, Json& nodes) {
@@ -105,6 +113,7 @@ constexpr Command kCommands[] = {
     {"tap", "PATH | X Y", Tap},
     {"drag", "X Y X Y", Drag},
     {"type", "TEXT", Type},
+    {"screens", "", Screens},
     {"tree", "[PATH]", Tree},
     {"expect", "PATH TEXT", Expect},
     {"shot", "FILE", Shot},

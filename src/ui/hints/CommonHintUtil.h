@@ -56,6 +56,7 @@ public:
 
 private:
     std::map<CommonHintType, TimeList<CommonHint>> m_pTimelists;
+    bool m_bRecycling = false;
 };
 
 } // namespace qv

@@ -17,9 +17,6 @@ namespace {
 constexpr float kSmallestText = 28;
 constexpr float kSmallestTouchTarget = 100;
 
-/// Gives what is wrong with a component; empty when it keeps the rule, or the rule is not about it.
-using Rule = std::string (*)(const Component&);
-
 std::string MissingGlyph(std::string_view text, EFont typeface) {
     const Font& font = Font::Of(typeface);
     TextLayout layout;
@@ -55,11 +52,14 @@ std::string TouchTargetIsLarge(const Component& component) {
     return fmt::format("a touch target of {}x{} is under {}", size.x, size.y, kSmallestTouchTarget);
 }
 
-constexpr Rule kRules[] = {TextHasGlyphs, TextIsLegible, TouchTargetIsLarge};
+constexpr ComponentRule kRules[] = {TextHasGlyphs, TextIsLegible, TouchTargetIsLarge};
 
 class Checker {
 public:
-    explicit Checker(const std::filesystem::path& project) : m_pSources{project} {}
+    Checker(const std::filesystem::path& project, std::vector<ComponentRule> gameRules)
+        : m_pSources{project}, m_pRules(std::move(gameRules)) {
+        m_pRules.insert(m_pRules.end(), std::begin(kRules), std::end(kRules));
+    }
 
     std::set<std::string> Run() {
         ForEach("templates", ".tpl", [this](const std::string& file, const std::string&) {
@@ -89,7 +89,7 @@ private:
 
     TemplateReader Reader(const std::string& file) {
         return TemplateReader(Resources::Content(), [this, file](const Outline& line, const Component& component) {
-            for (const Rule rule : kRules) {
+            for (const ComponentRule rule : m_pRules) {
                 const std::string fault = rule(component);
                 if (fault.empty())
                     continue;
@@ -113,13 +113,14 @@ private:
     static inline const std::string kRoot = "content/";
 
     Sources m_pSources;
+    std::vector<ComponentRule> m_pRules;
     std::set<std::string> m_pFaults;
 };
 
 } // namespace
 
-std::set<std::string> CheckContent(const std::filesystem::path& project) {
-    return Checker(project).Run();
+std::set<std::string> CheckContent(const std::filesystem::path& project, std::vector<ComponentRule> gameRules) {
+    return Checker(project, std::move(gameRules)).Run();
 }
 
 } // namespace qv

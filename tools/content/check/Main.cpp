@@ -4,6 +4,7 @@
 #include "content/check/ContentCheck.h"
 #include "content/rules/TableCheck.h"
 #include "engine/Engine.h"
+#include "ui/panels/UIRegistry.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     }
     const qv::Engine engine({.contentFolder = argv[2]});
     qv::RegisterGame();
-    std::set<std::string> faults = qv::CheckContent(argv[1]);
+    std::set<std::string> faults = qv::CheckContent(argv[1], {qv::UIRegistry::CheckView});
+    for (const std::string& fault : qv::UIRegistry::CheckScreens())
+        faults.insert("content/" + fault);
     faults.merge(qv::CheckTables(argv[1]));
     for (const std::string& fault : faults)
         fmt::print(stderr, "{}\n", fault);

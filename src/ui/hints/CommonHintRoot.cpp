@@ -1,0 +1,27 @@
+#include "ui/hints/CommonHintRoot.h"
+
+#include "core/log/Logger.h"
+#include "engine/scene/Scene.h"
+
+namespace qv {
+namespace {
+
+Handle<SceneObject> FindRoot(const std::string& name) {
+    const std::string path = "Canvas/commonhint/" + name;
+    const Handle<SceneObject> root = Scene::Find(path);
+    if (!root)
+        Logger::LogError("The scene has no " + path);
+    return root;
+}
+
+} // namespace
+
+void CommonHintRoot::Initalize() {
+    CommonHintRoot& self = Instance();
+    self.m_pTips = FindRoot("tips");
+    self.m_pAnimations = FindRoot("animations");
+    self.m_pDialogs = FindRoot("dialogs");
+    self.m_pFloatingTexts = FindRoot("floatingtext");
+}
+
+} // namespace qv

@@ -1,0 +1,61 @@
+#include "ui/panels/UIAnimView.h"
+
+#include "core/log/Logger.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/panels/UIAnimation.h"
+
+namespace qv {
+
+void UIAnimView::OnCreate() {
+    UIBase::OnCreate();
+    m_pAnimations = Object().GetAllInChildren<UIAnimation>();
+}
+
+void UIAnimView::Shown() {
+    InterruptAll();
+    UIBase::Shown();
+    SetDeliversTaps(true);
+    Logger::Guard([this] { OnAnimalShowBegin(); });
+    PlayAll(&UIAnimation::PlayShow, {this, &UIAnimView::OnAnimalShowEnd});
+}
+
+void UIAnimView::Hidden() {
+    InterruptAll();
+    SetDeliversTaps(false);
+    Logger::Guard([this] { OnAnimalHideBegin(); });
+    if (!m_pAnimations.empty())
+        PanelManager::ShowOpenOrCloseEffects(effectGos, false);
+    const auto release = [this] {
+        Logger::Guard([this] { OnAnimalHideEnd(); });
+        UIBase::Hidden();
+    };
+    PlayAll(&UIAnimation::PlayHide, {this, release});
+}
+
+void UIAnimView::PlayAll(void (UIAnimation::*play)(Action), const Action& done) {
+    // One that went with its object would never call back.
+    std::erase(m_pAnimations, nullptr);
+    if (m_pAnimations.empty())
+        return done();
+
+    const Action countDown = [left = m_pAnimations.size(), done]() mutable {
+        if (--left == 0)
+            done();
+    };
+    for (const Handle<UIAnimation>& animation : std::vector(m_pAnimations))
+        ((*animation).*play)(countDown);
+}
+
+void UIAnimView::InterruptAll() {
+    for (const Handle<UIAnimation>& animation : std::vector(m_pAnimations)) {
+        if (animation)
+            animation->Interrupt();
+    }
+}
+
+void UIAnimView::SetDeliversTaps(bool delivers) {
+    Object().GetOrAdd<CanvasGroup>()->SetInteractable(delivers);
+}
+
+} // namespace qv
