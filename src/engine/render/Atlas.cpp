@@ -92,10 +92,13 @@ void Atlas::AddSprite(const Outline& line, const std::shared_ptr<Texture>& page)
     SpriteLine values;
     ReadFields(line, values);
     const std::string& name = line.Argument(0);
-    m_pSprites[KeyOf(name)] = line.Blame([&] {
+    const Asset<Sprite> sprite = line.Blame([&] {
         return std::make_shared<Sprite>(name, page, RegionOf(values.at, values.pixels),
                                         values.size.value_or(values.pixels), values.slice, values.opaque);
     });
+    m_pSprites[KeyOf(name)] = sprite;
+    for (const Outline& alias : line.children)
+        m_pSprites[KeyOf(alias.Argument(0))] = sprite;
 }
 
 } // namespace qv

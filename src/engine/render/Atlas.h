@@ -10,6 +10,7 @@ namespace qv {
 ///
 ///     page 0.png size=2048,2048 white=4,4
 ///         sprite ui/panel at=12,2 pixels=320,320 size=320,320 slice=110,110,110,116
+///             alias ui/frame
 class Atlas {
 public:
     /// Null when there is no index. Raises `ContentError`.

@@ -6,15 +6,20 @@
 #include "content/build/BuildStep.h"
 #include "content/build/Parallel.h"
 #include "content/build/Process.h"
+#include "engine/base/Ascii.h"
 #include "engine/text/Outline.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
 
 namespace qv {
 namespace {
 
 const std::string kArtFolder = "content/art";
 const std::string kSharedFile = "content/art/defs.svg";
+const std::string kAliasFile = "content/art/aliases.txt";
 const std::string kPaletteFile = "content/palette.txt";
 
 /// All textures must stay under 64 MiB, and the glyph cache needs the rest.
@@ -28,6 +33,7 @@ struct RasterSprite {
     std::string name;
     Drawing drawing;
     Bitmap bitmap;
+    std::vector<std::string> aliases;
 };
 
 std::string GroupOf(std::string_view spriteName) {
@@ -67,6 +73,22 @@ std::vector<RasterSprite> RasterizeAll(const StepContext& context) {
     return sprites;
 }
 
+void AddAliases(const StepContext& context, std::vector<RasterSprite>& sprites) {
+    if (context.List(kAliasFile).empty())
+        return;
+    std::set<std::string> taken;
+    for (const RasterSprite& sprite : sprites)
+        taken.insert(AsciiLower(sprite.name));
+    for (const Outline& line : Outline::Parse(context.Read(kAliasFile), kAliasFile).children) {
+        const auto sprite = std::ranges::find(sprites, line.Argument(0), &RasterSprite::name);
+        if (sprite == sprites.end())
+            line.Fail("there is no sprite '" + line.Argument(0) + "'");
+        if (!taken.insert(AsciiLower(line.word)).second)
+            line.Fail("the name '" + line.word + "' is taken");
+        sprite->aliases.push_back(line.word);
+    }
+}
+
 void CheckBudget(const std::vector<PackedPage>& pages) {
     size_t bytes = 0;
     for (const PackedPage& page : pages)
@@ -81,12 +103,14 @@ std::string Describe(const PackedPage& page, size_t number, const std::vector<Ra
     std::string text = fmt::format("page {}.png size={},{} white={},{}\n", number, page.width, page.height,
                                    page.whiteX + kWhiteSide / 2, page.whiteY + kWhiteSide / 2);
     for (const PackedPage::Place& place : page.places) {
-        const auto& [name, drawing, bitmap] = sprites[place.item];
+        const auto& [name, drawing, bitmap, aliases] = sprites[place.item];
         text += fmt::format("    sprite \"{}\" at={},{} pixels={},{} size={},{}", name, place.x, place.y, bitmap.width,
                             bitmap.height, drawing.size.x, drawing.size.y);
         if (const std::optional<Insets>& slice = drawing.slice)
             text += fmt::format(" slice={},{},{},{}", slice->left, slice->top, slice->right, slice->bottom);
         text += bitmap.IsOpaque() ? " opaque=true\n" : "\n";
+        for (const std::string& alias : aliases)
+            text += fmt::format("        alias \"{}\"\n", alias);
     }
     return text;
 }
@@ -102,7 +126,8 @@ Bitmap Paint(const PackedPage& page, const std::vector<RasterSprite>& sprites) {
 } // namespace
 
 void BuildAtlas(StepContext& context) {
-    const std::vector<RasterSprite> sprites = RasterizeAll(context);
+    std::vector<RasterSprite> sprites = RasterizeAll(context);
+    AddAliases(context, sprites);
     std::vector<PackItem> items;
     for (const RasterSprite& sprite : sprites)
         items.push_back({sprite.bitmap.width, sprite.bitmap.height, GroupOf(sprite.name)});

@@ -1,2 +1,3 @@
 # Gold is pulled in.
 node gold_effect from=effect/parts/collect
+    EffectObject

@@ -1,5 +1,6 @@
 # A missile's exhaust; it belongs at the nozzle.
 node missile_trail_effect
+    EffectObject
     node smoke
         ParticleSystem sprites=fx/smoke rate=60 loop=true space=world lifetime=0.35,0.55 speed=10,60 size=40,64 \
             angle=0,360 sizeOverLife=0:0.6;1:1.3 colorOverLife=0:gold;0.25:white/0.8;1:white/0

@@ -1,5 +1,6 @@
 # A damaged machine smokes and now and then sparks.
 node posun_effect
+    EffectObject
     node smoke pos=140,462
         ParticleSystem sprites=fx/smoke rate=4 loop=true lifetime=1.1,1.6 speed=90,150 direction=80 spread=35 \
             size=60,95 angle=0,360 spin=-50,50 colors=stone/0.8;steel/0.8 sizeOverLife=0:0.3;1:1.3:out-quad \

@@ -1,5 +1,6 @@
 # The strength potion takes hold. Its origin is the machine's.
 node potion_effect
+    EffectObject
     node wave pos=0,220
         ParticleSystem sprites=fx/ring burst=1 delay=0.35 lifetime=0.55 size=900 colors=amber-light \
             sizeOverLife=0:0.15;1:1:out-cubic colorOverLife=0:white;1:white/0:in-quad

@@ -1,5 +1,6 @@
 # Energy comes back. It rises over the machine from the machine's origin or from the hook.
 node repair_effect
+    EffectObject
     node wave
         ParticleSystem sprites=fx/ring burst=1 lifetime=0.5 size=420 colors=green-light \
             sizeOverLife=0:0.15;1:1:out-cubic colorOverLife=0:white;1:white/0:in-quad

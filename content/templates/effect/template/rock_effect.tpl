@@ -1,5 +1,6 @@
 # Something worthless crumbles.
 node rock_effect
+    EffectObject
     node dust
         ParticleSystem sprites=fx/smoke burst=7 lifetime=0.5,0.8 speed=140,340 drag=4 size=70,120 angle=0,360 \
             colors=stone-light/0.85 sizeOverLife=0:0.5;1:1.2:out-quad colorOverLife=0:white;1:white/0:in-quad

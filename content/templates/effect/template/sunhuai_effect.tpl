@@ -1,5 +1,6 @@
 # A broken machine burns, smokes and shorts.
 node sunhuai_effect
+    EffectObject
     node smoke pos=130,462
         ParticleSystem sprites=fx/smoke rate=8 loop=true lifetime=1.1,1.6 speed=90,150 direction=80 spread=35 \
             size=80,130 angle=0,360 spin=-50,50 colors=iron;iron-light sizeOverLife=0:0.3;1:1.3:out-quad \

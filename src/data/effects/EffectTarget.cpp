@@ -1,0 +1,50 @@
+#include "data/effects/EffectTarget.h"
+
+#include "data/effects/EffectManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace qv {
+namespace {
+
+void Attach(SceneObject& effect, Handle<SceneObject> parent, Vec3 position) {
+    effect.SetParent(parent);
+    effect.SetLocalPosition(position);
+}
+
+} // namespace
+
+void EffectTarget::PlayEffect(Handle<EffectObject> effect) const {
+    if (effect && Place(effect->Object()))
+        effect->Object().SetActive(true);
+    else if (effect)
+        EffectManager::Instance()->DestroyEffect(std::exchange(effect, nullptr));
+    OnPlayEvent(effect);
+}
+
+bool PositionEffectTarget::Place(SceneObject& effect) const {
+    effect.SetLocalPosition(Position);
+    return true;
+}
+
+bool TransformEffectTarget::Place(SceneObject& effect) const {
+    if (!Root)
+        return false;
+    Attach(effect, Root, Position);
+    return true;
+}
+
+bool UIPositionEffectTarget::Place(SceneObject& effect) const {
+    effect.SetPosition(Position);
+    SetEffectSortingOrder(effect, LayerOrder);
+    return true;
+}
+
+bool UITransformEffectTarget::Place(SceneObject& effect) const {
+    Attach(effect, Root, Position);
+    if (UseScale)
+        effect.SetLocalScale(Scale);
+    SetEffectSortingOrder(effect, LayerOrder);
+    return true;
+}
+
+} // namespace qv
