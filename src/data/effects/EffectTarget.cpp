@@ -2,6 +2,7 @@
 
 #include "data/effects/EffectManager.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/panels/PanelManager.h"
 
 namespace qv {
 namespace {
@@ -30,6 +31,17 @@ bool TransformEffectTarget::Place(SceneObject& effect) const {
     if (!Root)
         return false;
     Attach(effect, Root, Position);
+    return true;
+}
+
+bool UIEffectTarget::Place(SceneObject& effect) const {
+    const Handle<UIBase> panel = PanelManager::GetPanel(UiName);
+    if (!panel)
+        return false;
+    Attach(effect, &panel->Object(), Position);
+    if (UseScale)
+        effect.SetLocalScale(Scale);
+    SetEffectSortingOrder(effect, panel->sortingOrder + 1);
     return true;
 }
 
