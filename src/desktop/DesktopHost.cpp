@@ -3,7 +3,9 @@
 #include "app/RegisterGame.h"
 #include "core/log/Logger.h"
 #include "desktop/Servers.h"
+#include "desktop/standins/StandIns.h"
 #include "engine/scene/Scene.h"
+#include "settings/BuildSettings.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,9 @@ DesktopHost::DesktopHost(const LaunchOptions& options, std::shared_ptr<const ICl
     if (options.logLevel)
         Logger::SetLogLevel(*options.logLevel);
     m_pServices = ConnectServers(options, ContentFolder(), std::move(clock));
+#if QUORVANE_DEVELOPMENT
+    StandIns::Install(options.dataFolder);
+#endif
     if (!Scene::Load("launcher"))
         throw std::runtime_error("the first scene cannot be loaded");
 }
