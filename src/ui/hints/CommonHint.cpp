@@ -1,6 +1,7 @@
 #include "ui/hints/CommonHint.h"
 
 #include "core/log/Logger.h"
+#include "data/resources/IconManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "ui/hints/CommonHintPools.h"
@@ -54,9 +55,8 @@ void CommonHint::ShowIcon(const SceneObject& object, std::string_view path) cons
         return;
     // Without such a sprite it must not show the icon of its last use.
     image->SetOverrideSprite(nullptr);
-    const Asset<Sprite> sprite = Resources::Load<Sprite>(Info().spritename);
-    image->SetOverrideSprite(sprite);
-    image->Object().SetActive(sprite != nullptr);
+    image->Object().SetActive(false);
+    IconManager::Instance()->LoadIcon(image, Info().spritename);
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #include "ui/hints/CommonHintPools.h"
 
-#include "engine/scene/Template.h"
+#include "data/resources/ResHelper.h"
 #include "ui/hints/AnimationHints.h"
 #include "ui/hints/CommonHintAnimHandle.h"
 #include "ui/hints/DialogHint.h"
@@ -85,10 +85,10 @@ Handle<SceneObject> CommonHintTemplatePool::CreatHintTemplate(CommonHintType typ
     auto& pools = Instance().m_pPools;
     if (!pools.contains(type)) {
         // The template itself, where no step runs: a copy in the scene would hand on what its creation has changed.
-        const auto prefab = Resources::Load<Template>(PanelManager::TemplatePath(kind->templateName));
+        const auto prefab = ResHelper::LoadAsset<SceneObject>(PanelManager::TemplatePath(kind->templateName));
         if (!prefab)
             return nullptr;
-        pools.try_emplace(type, prefab->Root(), parent, false, kind->keptObjects, 0);
+        pools.try_emplace(type, prefab, parent, false, kind->keptObjects, 0);
     }
     return pools.at(type).Create();
 }

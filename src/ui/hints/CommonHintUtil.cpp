@@ -1,6 +1,7 @@
 #include "ui/hints/CommonHintUtil.h"
 
 #include "core/log/Logger.h"
+#include "data/audio/AudioManager.h"
 #include "ui/hints/CommonHintPools.h"
 #include "ui/hints/CommonHintRoot.h"
 
@@ -63,6 +64,8 @@ void CommonHintUtil::ShowFlyAnimation(std::string_view flytext, std::string_view
     info->animeCount = count;
     info->duration = animduration;
     info->offectx = offectx;
+    if (const Handle<AudioManager> audio = AudioManager::Existing())
+        audio->Play("coin");
     ShowHints(info, CommonHintType::MULTIANIMATION, quedueduration, enterqueue);
 }
 

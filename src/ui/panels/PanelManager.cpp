@@ -2,13 +2,13 @@
 
 #include "core/events/Events.h"
 #include "core/log/Logger.h"
+#include "data/resources/AssetLoadManager.h"
+#include "data/resources/ResHelper.h"
 #include "engine/base/Ascii.h"
 #include "engine/base/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
-#include "engine/tween/Tween.h"
 #include "events/AppEvents.h"
 
 #include <fmt/format.h>
@@ -38,9 +38,8 @@ void WidenCameraFor(const UIBase& ui) {
         Camera::Main()->SetCullingMask(~MaskOf({"UI", "HideLayer"}));
 }
 
-Handle<SceneObject> LoadPrefab(std::string_view uiName, bool isAsset) {
-    const Asset<Template> prefab = isAsset ? nullptr : Resources::Load<Template>(PanelManager::TemplatePath(uiName));
-    return prefab ? prefab->Root() : nullptr;
+std::string BundleOf(std::string_view uiName) {
+    return PanelManager::TemplatePath(uiName) + ".bundle";
 }
 
 /// The object's component of the class of that name, added when missing; a plain screen when there is no such class.
@@ -57,8 +56,10 @@ Handle<UIBase> ScreenOn(SceneObject& object, std::string_view uiName) {
 void DestroyUI(const Handle<UIBase>& ui) {
     if (!ui)
         return;
+    const std::string bundle = fmt::format("ui/{}.bundle", AsciiLower(ui->uiName));
     ui->UIDestroy();
     ui->Object().Destroy();
+    AssetLoadManager::UnLoadAssetBundle(bundle);
 }
 
 template <class Panels>
@@ -101,7 +102,9 @@ Handle<UIBase> PanelManager::OpenPanel(std::string_view uiName, Model model, UIL
     const PanelInfo request{std::string(uiName), layer, std::move(model)};
     Handle<UIBase> ui = self.Reuse(request, reorder);
     if (!ui) {
-        const Handle<SceneObject> prefab = LoadPrefab(uiName, isAsset);
+        const Handle<SceneObject> prefab =
+            isAsset ? AssetLoadManager::LoadAsset<SceneObject>(BundleOf(uiName), request.name)
+                    : ResHelper::LoadAsset<SceneObject>(TemplatePath(uiName));
         ui = prefab ? self.OnNewPanel(*prefab, request) : nullptr;
     }
     if (IsOpen(uiName))
@@ -155,8 +158,11 @@ void PanelManager::Reopen(UIBase& ui, const PanelInfo& request) {
 
 void PanelManager::StartLoad(const PanelInfo& request, bool isAsset) {
     const Load load = m_pLoadingPanels[request.name] = std::make_shared<std::vector<PanelInfo>>(1, request);
-    const auto loaded = [this, load, isAsset] { OnLoaded(load, LoadPrefab(load->front().name, isAsset)); };
-    Sequence::Create(this).AppendInterval(0.001f).SetUnscaled().OnComplete({this, loaded});
+    const ResHelper::ObjectLoaded loaded{this, [this, load](Handle<SceneObject> prefab) { OnLoaded(load, prefab); }};
+    if (isAsset)
+        ResHelper::Instance()->LoadAssetAsync<SceneObject>(BundleOf(request.name), request.name, loaded);
+    else
+        ResHelper::Instance()->LoadResourceAsync(TemplatePath(request.name), loaded);
 }
 
 void PanelManager::OnLoaded(const Load& load, Handle<SceneObject> prefab) {
