@@ -68,6 +68,14 @@ TEST_F(AtlasStepTest, AFaultyDrawingFailsWithItsFileAndLine) {
     }
 }
 
+TEST_F(AtlasStepTest, AnAliasMustNameASpriteAndMayNotHideOne) {
+    Draw("ui/solid", "width='40' height='20'", "<use href='#all'/>");
+    WriteFile(Source("art/aliases.txt"), "plate ui/solid\nsheet ui/gone\n");
+    EXPECT_EQ(Build(BuildAtlas), "content/art/aliases.txt:2: there is no sprite 'ui/gone'");
+    WriteFile(Source("art/aliases.txt"), "UI/Solid ui/solid\n");
+    EXPECT_EQ(Build(BuildAtlas), "content/art/aliases.txt:1: the name 'UI/Solid' is taken");
+}
+
 TEST(AtlasPackerTest, GroupsStayTogetherUnlessThatWouldCostAPage) {
     // Four of these fill a page.
     const auto groupsOnPages = [](std::string_view groups) {
