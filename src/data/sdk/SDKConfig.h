@@ -3,12 +3,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
 /// The ids, keys and addresses of the outside services, named as in the configuration file. A section that the file
 /// lacks is none; a value that it lacks is empty or 0. The launcher keeps the record in `Global<SDKConfig>`.
 struct SDKConfig {
+    /// Its path in the built content.
+    static constexpr std::string_view kFile = "streaming/config.json";
+
     /// The cash server's application id and protocol key.
     struct Server {
         int APP_ID = 0;
@@ -139,7 +143,7 @@ struct SDKConfig {
     }
 };
 
-/// Decrypts "/config.json" of the streaming files; `EncriptIniter` must have run. None, with a logged exception, when
+/// Decrypts the configuration file; `EncriptIniter` must have run. None, with a logged exception, when
 /// the file is missing or damaged.
 std::shared_ptr<SDKConfig> ReadSdkConfig();
 

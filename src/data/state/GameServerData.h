@@ -2,7 +2,7 @@
 
 #include "core/host/Singleton.h"
 #include "data/state/UserData.h"
-#include "engine/base/Signal.h"
+#include "engine/base/Delegate.h"
 
 #include <concepts>
 #include <cstdint>
@@ -44,13 +44,14 @@ public:
     /// Hands over the changes recorded so far.
     UserData ResetData();
 
-    void AddSyncHandle(const SyncHandle& handle) { m_delegateSyncHandles.Add(handle); }
-    void RemoveSyncHandle(const SyncHandle& handle) { m_delegateSyncHandles.Remove(handle); }
-    void AddSaveHandle(const SaveHandle& handle) { m_delegateSaveHandles.Add(handle); }
-    void RemoveSaveHandle(const SaveHandle& handle) { m_delegateSaveHandles.Remove(handle); }
-    void AddQueryKeyHandle(const QueryKeyHandle& handle) { m_delegateQueryKeyHandles.Add(handle); }
-    void RemoveQueryKeyHandle(const QueryKeyHandle& handle) { m_delegateQueryKeyHandles.Remove(handle); }
+    void AddSyncHandle(const SyncHandle& handle) { m_delegateSyncHandles.push_back(handle); }
+    void RemoveSyncHandle(const SyncHandle& handle) { std::erase(m_delegateSyncHandles, handle); }
+    void AddSaveHandle(const SaveHandle& handle) { m_delegateSaveHandles.push_back(handle); }
+    void RemoveSaveHandle(const SaveHandle& handle) { std::erase(m_delegateSaveHandles, handle); }
+    void AddQueryKeyHandle(const QueryKeyHandle& handle) { m_delegateQueryKeyHandles.push_back(handle); }
+    void RemoveQueryKeyHandle(const QueryKeyHandle& handle) { std::erase(m_delegateQueryKeyHandles, handle); }
 
+    /// An error in a handler ends the pass and reaches the caller.
     UserDataKeys GetAllQueryKeys();
     void OnSyncData(const UserData* data);
 
@@ -70,9 +71,9 @@ private:
     /// The number of each key's last write, counting the writes of all keys.
     std::map<std::string, int64_t> m_pLastWrites;
     int64_t m_nWrites = 0;
-    Signal<const UserData*> m_delegateSyncHandles;
-    Signal<UserData&> m_delegateSaveHandles;
-    Signal<UserDataKeys&> m_delegateQueryKeyHandles;
+    std::vector<SyncHandle> m_delegateSyncHandles;
+    std::vector<SaveHandle> m_delegateSaveHandles;
+    std::vector<QueryKeyHandle> m_delegateQueryKeyHandles;
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/host/Singleton.h"
 #include "data/state/GameCommonState.h"
+#include "data/tables/GameKeys.h"
 
 #include <limits>
 
@@ -200,31 +201,31 @@ private:
     OnHookInfo& FindOrAddHookInfo(int area);
     void WriteHookInfos() const;
 
-    SavedMaskedInt m_nGold;
-    SavedMaskedInt m_nAccGold;
-    SavedInt m_nMapLevel;
-    SavedInt m_nCurLevelDepth;
-    SavedInt m_nDetonatorNum;
-    SavedInt m_nMedicineNum;
-    SavedInt m_nLockPosPropNum;
-    SavedInt m_nUseStrengthTimes;
-    SavedInt m_nUseMissleTimes;
-    SavedInt m_nUseSuperStrikeTimes;
-    SavedInt m_nTotalCompletedLevels;
-    SavedInt m_nRedPacketLotteryTimes;
-    SavedInt m_nShareGameTimes;
-    SavedMaskedInt m_nSuperMinerPoints;
-    SavedIdMap m_nSuperMinerDoingTasks;
-    SavedIdMap m_nSuperMinerDoneTasks;
-    SavedIdMap m_nSuperMinerUploadDoneTaskDays;
-    SavedInt m_nMachinePower;
-    SavedFloat m_nMachineHp;
-    SavedInt m_nMachineFixtime;
-    SavedFloat m_fMachineStretchSpeed;
-    SavedFloat m_fMachineStretchLength;
-    SavedInt m_nAgreePolicy;
-    SavedInt m_nNewerRedpacket;
-    SavedInt m_nAfStatus;
+    SavedMaskedInt m_nGold{GameKeys::KEY_GOLD, EMirror::Mirrored};
+    SavedMaskedInt m_nAccGold{GameKeys::KEY_ACC_GOLD, EMirror::Mirrored};
+    SavedInt m_nMapLevel{GameKeys::KEY_MAP_LEVEL, EMirror::Mirrored};
+    SavedInt m_nCurLevelDepth{GameKeys::KEY_LEVEL_DEPTH, EMirror::Mirrored};
+    SavedInt m_nDetonatorNum{GameKeys::KEY_DETONATOR_NUM};
+    SavedInt m_nMedicineNum{GameKeys::KEY_MEDICINE_NUM};
+    SavedInt m_nLockPosPropNum{GameKeys::KEY_LOCK_POS_PROP_NUM};
+    SavedInt m_nUseStrengthTimes{GameKeys::KEY_USE_STRENTH_TIMES, EMirror::Mirrored};
+    SavedInt m_nUseMissleTimes{GameKeys::KEY_USE_MISSLE_TIMES, EMirror::Mirrored};
+    SavedInt m_nUseSuperStrikeTimes{GameKeys::KEY_USE_SUPER_STRIKE_TIMES, EMirror::Mirrored};
+    SavedInt m_nTotalCompletedLevels{GameKeys::KEY_COMPLETE_LEVELS, EMirror::Mirrored};
+    SavedInt m_nRedPacketLotteryTimes{GameKeys::KEY_REDPACKET_LOTTERY_TIMES, EMirror::Mirrored};
+    SavedInt m_nShareGameTimes{GameKeys::KEY_SHARE_GAME_TIMES, EMirror::Mirrored};
+    SavedMaskedInt m_nSuperMinerPoints{GameKeys::KEY_SUPERMINER_POINTS, EMirror::Mirrored};
+    SavedIdMap m_nSuperMinerDoingTasks{GameKeys::KEY_SUPERMINER_DOING_TASKS, EMirror::Mirrored};
+    SavedIdMap m_nSuperMinerDoneTasks{GameKeys::KEY_SUPERMINER_DONE_TASKS, EMirror::Mirrored};
+    SavedIdMap m_nSuperMinerUploadDoneTaskDays{GameKeys::KEY_SUPERMINER_POINT_UPLOADDAYS, EMirror::Mirrored};
+    SavedInt m_nMachinePower{GameKeys::KEY_MACHINE_POWER};
+    SavedFloat m_nMachineHp{GameKeys::KEY_MACHINE_HP};
+    SavedInt m_nMachineFixtime{GameKeys::KEY_MACHINE_FIXTIME};
+    SavedFloat m_fMachineStretchSpeed{GameKeys::KEY_MACHINE_STRETCH_SPEED};
+    SavedFloat m_fMachineStretchLength{GameKeys::KEY_MACHINE_STRETCH_LENGTH};
+    SavedInt m_nAgreePolicy{GameKeys::KEY_AGREE_POLICY};
+    SavedInt m_nNewerRedpacket{GameKeys::KEY_NEWER_REDPACKET_GET, EMirror::Mirrored};
+    SavedInt m_nAfStatus{"organic_status"};
     std::map<std::string, OnHookInfo> m_pHookInfos;
 
     int m_nMachineMaxPower = std::numeric_limits<int>::max();

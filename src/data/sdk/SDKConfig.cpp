@@ -1,0 +1,22 @@
+#include "data/sdk/SDKConfig.h"
+
+#include "core/log/Logger.h"
+#include "core/records/JsonRecords.h"
+#include "data/cipher/EncrptManager.h"
+#include "engine/resources/Resources.h"
+
+namespace qv {
+
+std::shared_ptr<SDKConfig> ReadSdkConfig() {
+    std::shared_ptr<SDKConfig> config;
+    Logger::Guard([&] {
+        const std::optional<std::string> file = Resources::Content().Read(SDKConfig::kFile);
+        if (!file)
+            throw std::runtime_error(std::string(SDKConfig::kFile) + " is missing");
+        const std::string json = EncrptManager::Instance().DecryptBase64(EncrptManager::kConfigKeyId, *file);
+        config = std::make_shared<SDKConfig>(JsonRecords::Parse<SDKConfig>(json));
+    });
+    return config;
+}
+
+} // namespace qv
