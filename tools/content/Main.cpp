@@ -4,6 +4,10 @@
 #include "content/build/BuildStep.h"
 #include "content/sound/SoundStep.h"
 #include "content/tables/TableStep.h"
+#include "data/cipher/EncriptIniter.h"
+#include "data/cipher/EncrptManager.h"
+#include "data/sdk/SDKConfig.h"
+#include "settings/BuildSettings.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +42,12 @@ BuildStep ServiceTables() {
             }};
 }
 
+void EncryptSdkConfiguration(StepContext& context) {
+    EncriptIniter::Initialize();
+    context.outputs[std::string(SDKConfig::kFile)] =
+        EncrptManager::Instance().EncryptBase64(EncrptManager::kConfigKeyId, BuildSettings::kSdkConfiguration);
+}
+
 std::vector<BuildStep> Steps() {
     return {
         Copy("palette.txt"),
@@ -53,6 +63,7 @@ std::vector<BuildStep> Steps() {
         Font("title", QUORVANE_TITLE_FONT),
         {"atlas", {"content/art", "content/palette.txt", "tools/content/art"}, BuildAtlas},
         {"sounds", {"content/sounds", "tools/content/sound"}, BuildSounds},
+        {"sdk-configuration", {QUORVANE_SETTINGS_HEADER, "src/data/cipher"}, EncryptSdkConfiguration},
     };
 }
 

@@ -86,9 +86,20 @@ bool GameState::LoadProps() {
 }
 
 std::array<SavedValue*, 15> GameState::MirroredValues() {
-    return {&m_nNewerRedpacket, &m_nMapLevel, &m_nCurLevelDepth, &m_nAccGold, &m_nGold, &m_nSuperMinerPoints,
-            &m_nSuperMinerDoingTasks, &m_nSuperMinerDoneTasks, &m_nSuperMinerUploadDoneTaskDays, &m_nUseStrengthTimes,
-            &m_nUseMissleTimes, &m_nUseSuperStrikeTimes, &m_nRedPacketLotteryTimes, &m_nTotalCompletedLevels,
+    return {&m_nNewerRedpacket,
+            &m_nMapLevel,
+            &m_nCurLevelDepth,
+            &m_nAccGold,
+            &m_nGold,
+            &m_nSuperMinerPoints,
+            &m_nSuperMinerDoingTasks,
+            &m_nSuperMinerDoneTasks,
+            &m_nSuperMinerUploadDoneTaskDays,
+            &m_nUseStrengthTimes,
+            &m_nUseMissleTimes,
+            &m_nUseSuperStrikeTimes,
+            &m_nRedPacketLotteryTimes,
+            &m_nTotalCompletedLevels,
             &m_nShareGameTimes};
 }
 
