@@ -27,7 +27,7 @@ private:
 class ActorBuriedComponent final : public TActorComponentBase<ActorBuriedComponent> {
 public:
     const CfgPtr<Buried_itemCfg>& Data() const { return m_pData; }
-    void SetData(CfgPtr<Buried_itemCfg> data) { m_pData = std::move(data); }
+    void SetData(CfgPtr<Buried_itemCfg> data);
 
     // Each of these raises without a row.
     int GetBuryId() const { return Row().bury_id; }
@@ -41,8 +41,9 @@ public:
     Vec3 GetBuryRotation() const { return Row().bury_rotation; }
     /// The points that it walks between, in the level's coordinates.
     std::vector<Vec2> GetPaths() const;
-    /// How it hangs from the hook.
-    Vec2 GetBuryOffset() const;
+
+    /// How it hangs from the hook. It is read with the row, since a pull asks for it in every frame.
+    Vec2 GetBuryOffset() const { return m_vOffset; }
 
     /// The points of a row's path, from the item's own position.
     static std::vector<Vec2> PathOf(const Buried_itemCfg& row);
@@ -51,6 +52,7 @@ private:
     const Buried_itemCfg& Row() const;
 
     CfgPtr<Buried_itemCfg> m_pData;
+    Vec2 m_vOffset;
 };
 
 /// The weight and the reward that a random item drew when it was placed.

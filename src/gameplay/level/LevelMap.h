@@ -9,6 +9,7 @@
 namespace qv {
 
 class Actor;
+class ActorBuriedComponent;
 class BuriedItem;
 class LevelModule;
 
@@ -95,6 +96,8 @@ public:
     void GetRandomItemList(std::string_view levelData);
 
 private:
+    void Score(const ActorBuriedComponent& buried);
+
     std::map<uint64_t, Handle<Actor>> m_pActors;
     CfgPtr<LevelCfg> m_pLevelData;
     Handle<LevelModule> m_pLevelModule;

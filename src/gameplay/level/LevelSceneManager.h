@@ -12,6 +12,11 @@ class LevelScene;
 /// Holds the depth scene, the map being played and, while the scene scrolls down to that, the map being left.
 class LevelSceneManager final : public ComponentSingleton<LevelSceneManager> {
 public:
+    /// Null when there is no such level.
+    static CfgPtr<LevelCfg> FindLevel(int id);
+    /// The level's depth in design units.
+    static int SceneDepthOf(const LevelCfg& level);
+
     /// Builds the depth scene under "Canvas", at the current level's depth.
     void Initialize(const Action& done);
 

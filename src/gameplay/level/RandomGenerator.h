@@ -17,6 +17,8 @@ public:
 
     /// Copies of the kinds' rows, each with its `bury_pos`. A kind with nothing to measure is logged and left out.
     CfgList<Buried_itemCfg> RandomGenerateBuried(const Counts& buriedData);
+    /// Of the sprite on the kind's template or, for one that walks, on that template's child "size".
+    static std::optional<Vec2> SizeOf(const Buried_itemCfg& kind);
 
 private:
     /// A cell's index, or a size in cells.
@@ -48,6 +50,8 @@ private:
     static Cells CalItemNeedsCells(Vec2 size, const Buried_itemCfg& kind);
     /// True when the block is free, and stays out of the last row and column.
     bool CheckGridIsFill(Cells start, Cells cells) const;
+    /// The block's first cell, row by row, that is filled or off the grid.
+    std::optional<Cells> FirstObstacle(Cells start, Cells cells) const;
     /// Another start, backed off from the first thing in the block's way; none when nothing is.
     std::optional<Cells> CalLatestFillCell(Cells start, Cells cells) const;
     void FillBuriedItem(Vec2 size, Cells start, Cells cells, const Buried_itemCfg& kind);

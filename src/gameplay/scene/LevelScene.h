@@ -2,6 +2,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/base/Math.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ class Actor;
 class ActorBuriedComponent;
 class BuriedItem;
 class LevelTerrain;
+class Template;
 
 enum class ELevelMoveState { ACCELERATE, UNIFORM, DECELERATE };
 
@@ -28,8 +30,8 @@ public:
         field("objectsLayer", &LevelScene::objectsLayer);
     }
 
-    /// The path of a kind's template.
-    static std::string ItemTemplatePath(int buryId);
+    /// "buried/<id>"; null when the kind has none.
+    static Asset<Template> ItemTemplate(int buryId);
 
     void Initialize(int baseDepth);
     /// Scrolls there while the machine works, in place of any scroll under way. It never goes up: for a depth that is
@@ -54,6 +56,9 @@ public:
     Handle<BuriedItem> GetBuried(int buryid) const;
 
 private:
+    /// A view and its actor's id.
+    using Registered = std::pair<uint64_t, Handle<BuriedItem>>;
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -77,8 +82,7 @@ private:
     float m_fPendingTime = 0; ///< The phase's clock.
     float m_fOffsetValue = 0; ///< The part of a unit scrolled beyond `m_nCurDepth`.
     Action m_onMoveCompleted;
-    /// With their actors' ids, in the order of adding.
-    std::vector<std::pair<uint64_t, Handle<BuriedItem>>> m_pBurieds;
+    std::vector<Registered> m_pBurieds; ///< In the order of adding.
     float m_fAccelerateSpeed = 0;
     float m_fAccelerateTime = 0;
     int m_nNormalRollEndPos = 0; ///< Where it starts to brake.
