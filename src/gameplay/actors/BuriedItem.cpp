@@ -53,7 +53,7 @@ void BuriedItem::FlashCollimator() {
 }
 
 bool MineItem::OnCaught() {
-    AudioManager::Instance()->PlaySound("mine");
+    AudioManager::Instance()->Play("mine");
     if (const std::shared_ptr<LevelMap> map = Map()) {
         map->OnExplodeBuriedItem(Owner(), BlastRadius());
     } else {

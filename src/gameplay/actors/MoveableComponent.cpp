@@ -1,6 +1,6 @@
 #include "gameplay/actors/MoveableComponent.h"
 
-#include "data/skeleton/SkeletonComponent.h"
+#include "data/skeletons/SkeletonComponent.h"
 #include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -76,7 +76,7 @@ void MoveableComponent::PlayIdeAnim() {
 
 void MoveableComponent::Play(std::string_view animation) {
     if (m_pSkeletonComponent)
-        m_pSkeletonComponent->PlayAnimation(animation, true, 0);
+        m_pSkeletonComponent->PlaySkeletonAnim(animation, true);
 }
 
 void MoveableComponent::ShowCaught(bool caught) {

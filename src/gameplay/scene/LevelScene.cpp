@@ -17,7 +17,7 @@
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/actors/MoveableComponent.h"
 #include "gameplay/scene/LevelTerrain.h"
-#include "platform/Platform.h"
+#include "platform/native/Platform.h"
 
 #include <utility>
 
@@ -183,11 +183,11 @@ void LevelScene::StartVibrate(const std::vector<int64_t>& pattern) {
     if (m_bVibrate)
         return;
     Logger::Guard([&] {
-        if (!AudioSettingMgr::Instance().VibrateOn())
+        if (!AudioSettingMgr::ShakeEnabled())
             return;
         Logger::LogDebug("start map roll vibrate...");
         m_bVibrate = true;
-        Platform::StartShock(pattern, -1);
+        Platform::Instance()->StartShock(pattern, -1);
     });
 }
 
@@ -195,7 +195,7 @@ void LevelScene::StopVibrate() {
     if (!std::exchange(m_bVibrate, false))
         return;
     Logger::LogDebug("stop map roll vibrate...");
-    Logger::Guard([] { Platform::StopShock(); });
+    Logger::Guard([] { Platform::Instance()->StopShock(); });
 }
 
 Asset<Template> LevelScene::ItemTemplate(int buryId) {

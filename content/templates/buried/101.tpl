@@ -1,0 +1,1 @@
+node gold_small from=parts/buried sprite=buried/gold_small radius=36

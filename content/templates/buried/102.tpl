@@ -1,0 +1,1 @@
+node gold_medium from=parts/buried sprite=buried/gold_medium radius=60

@@ -1,0 +1,1 @@
+node bone from=parts/buried sprite=buried/bone radius=46

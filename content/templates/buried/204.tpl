@@ -1,0 +1,1 @@
+node skull from=parts/buried sprite=buried/skull radius=64

@@ -1,0 +1,1 @@
+node fossil from=parts/buried sprite=buried/fossil radius=60

@@ -1,0 +1,1 @@
+node emerald from=parts/buried sprite=buried/emerald radius=42 glints=true

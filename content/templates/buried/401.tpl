@@ -1,0 +1,1 @@
+node toolbox from=parts/buried sprite=buried/toolbox radius=62

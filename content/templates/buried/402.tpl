@@ -1,0 +1,1 @@
+node battery from=parts/buried sprite=buried/battery radius=52

@@ -1,0 +1,1 @@
+node bomb from=parts/buried sprite=buried/bomb radius=54

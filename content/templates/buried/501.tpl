@@ -1,0 +1,1 @@
+node sack from=parts/buried sprite=buried/sack radius=60

@@ -1,0 +1,1 @@
+node keg from=parts/buried sprite=buried/keg radius=64

@@ -1,0 +1,81 @@
+#include "gameplay/level/LevelModule.h"
+
+#include "core/log/Logger.h"
+#include "data/state/GameState.h"
+#include "data/tables/ConfigManager.h"
+#include "data/tables/GameConfiguration.h"
+#include "events/types/EEffectType.h"
+#include "gameplay/actors/ActorComponents.h"
+#include "gameplay/level/LevelMap.h"
+#include "gameplay/level/LevelSceneManager.h"
+
+namespace qv {
+
+void LevelModule::OnEnterGame() {
+    if (!LevelSceneManager::FindLevel(MapLevelId())) {
+        Logger::LogErrorFormat("the saved level {0} does not exist", MapLevelId());
+        SetMapLevelId(GameConfiguration::Instance().ENTRY_MAP_ID);
+    }
+    LevelSceneManager::Instance()->Initialize({this, [this] { LevelSceneManager::Instance()->EntryLevel(MapLevelId()); }});
+}
+
+int LevelModule::MapLevelId() const {
+    return GameState::Instance().MapLevel();
+}
+
+void LevelModule::SetMapLevelId(int id) {
+    GameState::Instance().SetMapLevel(id);
+}
+
+bool LevelModule::ForwardLevel() {
+    const int next = CalcNextLevelId(MapLevelId());
+    return next != -1 && MoveTo(next);
+}
+
+bool LevelModule::MoveTo(int mapLevelId) {
+    const CfgPtr<LevelCfg> level = LevelSceneManager::FindLevel(mapLevelId);
+    if (!level)
+        return false;
+    SetMapLevelId(mapLevelId);
+    return LevelSceneManager::Instance()->EntryLevel(level);
+}
+
+int LevelModule::CalcNextLevelId(int levelMapId) const {
+    const auto* levels = ConfigManager::Get<LevelCfgLoader>();
+    return levels ? levels->GetNextLevelId(levelMapId) : -1;
+}
+
+void LevelModule::DoCollectActorBuried(const ActorBuriedComponent& buried, const LevelMap& /*map*/, int& gold,
+                                       std::map<std::string, std::string>& /*rewards*/) {
+    // A red packet is the business of those who hear that it was collected.
+    if (buried.GetBuryType() == EBuriedItemType::RANDOM)
+        CollectRandomItem(buried, gold);
+    else if (buried.GetBuryType() != EBuriedItemType::REDPACKET)
+        gold = buried.GetBuryGold();
+}
+
+void LevelModule::CollectRandomItem(const ActorBuriedComponent& buried, int& gold) {
+    if (!buried.Owner())
+        return;
+    const auto draw = buried.Owner()->GetComponent<ActorRandomBuriedComponent>();
+    if (!draw) {
+        Logger::LogError("");
+        return;
+    }
+    if (draw->RewardId() == static_cast<int>(EEffectType::GOLD))
+        gold = SaturateCast(draw->RewardValue());
+}
+
+Handle<Actor> LevelModule::MakeNewActor(std::string configId, std::string scriptId) {
+    const Handle<Actor> actor = Actor::Create();
+    if (actor->Initialize(std::move(configId), std::move(scriptId)))
+        return actor;
+    DestoryActor(actor);
+    return nullptr;
+}
+
+void LevelModule::DestoryActor(Handle<Actor> actor) {
+    actor->Destory();
+}
+
+} // namespace qv
