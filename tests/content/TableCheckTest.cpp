@@ -45,6 +45,8 @@ TEST_F(TableCheckTest, NamesTheFileAndLineOfABrokenRule) {
         {"tables/drwa_config.xml", "draw_reward=\"2001\"", "draw_reward=\"7001\"", "the prize must be an item that"},
         {"tables/guide_step.xml", "Conditions=\"", "Conditions=\"1,", "a step must not use a condition"},
         {"levels/1001.level", "item ", "item 101 bury_pos=530,-965\nitem ", "the item must stay within"},
+        {"levels/1001.level", "item ", "item 103 bury_pos=0,-1050\nitem ", "the item must lie clear"},
+        {"tables/bury_config.xml", "bury_id=\"203\"", "bury_id=\"299\"", "the kind needs a template"},
         {"tables/tips_config.xml", "\"left_time\"", "\"time_left\"", "every text that the code names", false},
         {"tables/guide_action.xml", "\"OpenPanelAction\"", "\"DoCatchAction\"", "each of levels 1001", false},
     };

@@ -10,8 +10,6 @@ namespace qv {
 class Actor;
 class ActorBuriedComponent;
 class LevelMap;
-class RewardItemModule;
-struct LevelMapRewardInfo;
 
 /// The flow of levels: enters the player's level with the game, moves on to others, and turns a collected item into
 /// rewards.
@@ -38,10 +36,6 @@ public:
 private:
     void SetMapLevelId(int id);
     void CollectRandomItem(const ActorBuriedComponent& buried, int& gold);
-    void CollectFixedItem(const ActorBuriedComponent& buried, const LevelMap& map, int& gold);
-    static std::shared_ptr<LevelMapRewardInfo> NewLevelMapRewardInfo(std::string buryname);
-
-    Handle<RewardItemModule> m_pRewardItemModule;
 };
 
 } // namespace qv

@@ -1,11 +1,11 @@
 #include "gameplay/level/LevelSceneManager.h"
 
 #include "core/host/GameApp.h"
+#include "data/resources/ResHelper.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GameConfiguration.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/scene/LevelScene.h"
@@ -24,8 +24,9 @@ CfgPtr<LevelCfg> LevelSceneManager::FindLevel(int id) {
 }
 
 void LevelSceneManager::Initialize(const Action& done) {
-    m_pScene = Resources::Require<Template>("level/LevelScene")->Instantiate(Scene::Find("Canvas"))->GetOrAdd<LevelScene>();
-    Resources::UnloadUnused();
+    const Handle<SceneObject> source = ResHelper::LoadAsset<SceneObject>("level/LevelScene");
+    m_pScene = source->Clone(Scene::Find("Canvas"))->GetOrAdd<LevelScene>();
+    ResHelper::UnloadResourceUnusedAssets();
     m_pLevelModule = GameApp::GetModule<LevelModule>();
     const CfgPtr<LevelCfg> level = FindLevel(m_pLevelModule->MapLevelId());
     m_pScene->Initialize(level ? SceneDepthOf(*level) : 0);

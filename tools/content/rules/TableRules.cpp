@@ -153,6 +153,18 @@ bool StaysInReach(Row placed) {
                                        [&](Vec2 point) { return IsInReach(origin + point); });
 }
 
+bool IsClearOfTheHook(Row placed) {
+    // From the rope's pivot to the tips of the claws, while they swing.
+    constexpr float kRestingReach = 185;
+    const Vec2 size = Resources::Require<Sprite>(KindOf(placed, placed.Int("bury_id")).Text("bury_icon"))->Size();
+    const float distance = Distance(StringUtil::PathParseVector(placed.Text("bury_pos"), ','), {0, -800});
+    return distance - std::max(size.x, size.y) / 2 >= kRestingReach;
+}
+
+bool HasATemplate(Row kind) {
+    return Resources::Content().Read(Format("templates/buried/{0}.tpl", kind.Int("bury_id"))).has_value();
+}
+
 bool HasWholePoints(Row kind) {
     const auto points = [&](std::string_view list) {
         return kind.Has(list) ? StringUtil::PathParseVectorList(kind.Text(list), ';', ',').size() : 0;
@@ -288,9 +300,11 @@ constexpr RowRule kRowRules[] = {
     {"level_config", "level_serverid must be its own, from 21000 to 29999",
      [](Row r) { return HasOwnServerId(r, "level_serverid", 21000, 29999); }},
     {"placements", "the item must stay within the hook's reach", StaysInReach},
+    {"placements", "the item must lie clear of the swinging hook", IsClearOfTheHook},
     {"placements", "the item must be of a known kind", [](Row r) { return KindOf(r, r.Int("bury_id")).line > 0; }},
 
     {"bury_config", "bury_type must be 1 to 5", [](Row r) { return Within(r.Int("bury_type"), 1, 5); }},
+    {"bury_config", "the kind needs a template, buried/<bury_id>", HasATemplate},
     {"bury_config", "bury_icon must be a sprite", [](Row r) { return IsSprite(r.Text("bury_icon")); }},
     {"bury_config", "bury_effect must be an effect", [](Row r) { return IsEffectOrNone(r.Text("bury_effect")); }},
     {"bury_config", "bury_damage must be a fraction", [](Row r) { return Within(r.Real("bury_damage"), 0, 1); }},
