@@ -16,7 +16,6 @@
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/actors/MoveableComponent.h"
-#include "gameplay/scene/LevelTerrain.h"
 #include "platform/native/Platform.h"
 
 #include <utility>

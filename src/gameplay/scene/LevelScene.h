@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "gameplay/scene/LevelTerrain.h"
 
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace qv {
 class Actor;
 class ActorBuriedComponent;
 class BuriedItem;
-class LevelTerrain;
 class Template;
 
 enum class ELevelMoveState { ACCELERATE, UNIFORM, DECELERATE };
