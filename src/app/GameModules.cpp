@@ -3,6 +3,8 @@
 #include "core/host/GameModuleBase.h"
 #include "core/time/GameTimerModule.h"
 #include "data/audio/AudioModule.h"
+#include "gameplay/actors/BuriedMoudle.h"
+#include "gameplay/level/LevelModule.h"
 
 namespace qv {
 
@@ -11,6 +13,8 @@ std::vector<ModuleFactory> GameModules() {
     return {
         &GameApp::CreateModule<GameModuleBase>,
         &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<BuriedMoudle>,
+        &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<GameTimerModule>,
     };
 }
