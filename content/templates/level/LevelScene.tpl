@@ -8,9 +8,12 @@ node LevelScene stretch=0
         node Terrains
             node Terrain pivot=top active=false
                 Image type=simple
+                node Seam anchor=top
+                    Image sprite=strata/seam
+                # Over the items, so that those which the machine has passed sink into the shaft's back wall.
                 node Tunnel anchor=top pivot=top
                     ShaftMask above=../../../../ShaftEnd
-                    Image type=simple
+                    Image type=simple fill=top sortingOrder=310
             LevelTerrain terrainTemplate=Terrain
         node Objects
             Canvas sortingOrder=300

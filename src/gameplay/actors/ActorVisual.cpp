@@ -1,7 +1,5 @@
 #include "gameplay/actors/ActorVisual.h"
 
-#include "engine/scene/SceneObject.h"
-
 namespace qv {
 
 void ActorVisual::Recycle() {

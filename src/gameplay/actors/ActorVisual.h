@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "gameplay/actors/Actor.h"
 
 namespace qv {

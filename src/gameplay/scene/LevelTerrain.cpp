@@ -4,7 +4,6 @@
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GameConfiguration.h"
 #include "engine/base/Screen.h"
-#include "engine/scene/SceneObject.h"
 
 namespace qv {
 namespace {
@@ -38,6 +37,16 @@ void LevelTerrain::Terrain::Activate(Asset<Sprite> terrain, Asset<Sprite> tunnel
     tile.SetAsLastSibling();
     if (m_pTunnel)
         ShowAtOwnSize(*m_pTunnel, std::move(tunnel));
+}
+
+void LevelTerrain::Terrain::ShowSeam(bool show) {
+    if (const Handle<SceneObject> seam = GetInst()->Find("Seam"))
+        seam->SetActive(show);
+}
+
+void LevelTerrain::Terrain::CutTunnel(double depth) {
+    if (m_pTunnel)
+        m_pTunnel->SetFillAmount(static_cast<float>((depth - m_dBeginDepth) / GetHeight()));
 }
 
 bool LevelTerrain::Terrain::Deactivate() {
@@ -83,9 +92,11 @@ bool LevelTerrain::LoadTerrain(double depth) {
         Logger::LogError("create terrain error...");
         return false;
     }
+    const Asset<Sprite> above = m_pSprBackGround;
     if (!m_pSceneInfo || depth >= BandEnd())
         ChooseBand(depth);
     tile->Activate(m_pSprBackGround, m_pSprTunnel, depth, static_cast<float>(m_dBaseDepth - depth));
+    tile->ShowSeam(above && above != m_pSprBackGround);
 
     m_dNextTerrainDepth = tile->GetEndDepth();
     // The next band starts exactly at its boundary, over the rest of this tile.
@@ -93,6 +104,7 @@ bool LevelTerrain::LoadTerrain(double depth) {
         m_dNextTerrainDepth = BandEnd();
         m_pSceneInfo = nullptr;
     }
+    tile->CutTunnel(m_dNextTerrainDepth);
     m_pTerrainQueue.push_back(*tile);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "data/tables/SceneCfgLoader.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
 
 #include <vector>
 
@@ -12,13 +13,17 @@ namespace qv {
 /// sight. Depths are design units.
 class LevelTerrain final : public Component {
 public:
-    /// One tile: an object with an image, and a child "Tunnel" with another.
+    /// One tile: an object with an image, and the children "Tunnel" and "Seam" with others.
     class Terrain {
     public:
         explicit Terrain(const SceneObject& tile);
 
         /// Shows it over the other tiles, beginning at `depth`, with its top at the height `offset`.
         void Activate(Asset<Sprite> terrain, Asset<Sprite> tunnel, double depth, float offset);
+        /// Marks its top as the start of a stratum.
+        void ShowSeam(bool show);
+        /// Ends its tunnel at that depth, where the next tile covers the rest of it.
+        void CutTunnel(double depth);
         /// False when its object is gone.
         bool Deactivate();
         void Dispose();
