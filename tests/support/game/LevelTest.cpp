@@ -4,14 +4,15 @@
 #include "data/tables/BuriedItemCfgLoader.h"
 #include "engine/scene/Template.h"
 #include "gameplay/level/LevelSceneManager.h"
+#include "support/game/LoadGameState.h"
 
 namespace qv {
 
 void LevelTest::EnterGame(int levelId) {
     Resources::Require<Template>("parts/canvas")->Instantiate();
-    GameState::Instance().Load();
-    GameState::Instance().SetMapLevel(levelId);
     StartHost<LevelModule>();
+    LoadGameState();
+    GameState::Instance().SetMapLevel(levelId);
     Levels().OnEnterGame();
 }
 
