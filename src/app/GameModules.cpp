@@ -11,10 +11,8 @@ namespace qv {
 std::vector<ModuleFactory> GameModules() {
     // The order matters: it is also the order in which the modules hear the events that they share.
     return {
-        &GameApp::CreateModule<GameModuleBase>,
-        &GameApp::CreateModule<AudioModule>,
-        &GameApp::CreateModule<BuriedMoudle>,
-        &GameApp::CreateModule<LevelModule>,
+        &GameApp::CreateModule<GameModuleBase>,  &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<BuriedMoudle>,    &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<GameTimerModule>,
     };
 }

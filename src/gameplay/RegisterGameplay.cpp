@@ -12,7 +12,8 @@ namespace qv {
 void RegisterGameplay() {
     RegisterComponents<LevelScene, LevelTerrain, ShaftMask, EventPermeate>();
     RegisterComponents<BuriedItem, MineItem, MoveableItem, MoveableComponent>();
-    RegisterComponents<BuriedItemView, MoveItemView, BuriedItemVisualComponent, RandomVisualComponent, RedpacketVisualComponent>();
+    RegisterComponents<BuriedItemView, MoveItemView, BuriedItemVisualComponent, RandomVisualComponent,
+                       RedpacketVisualComponent>();
 }
 
 } // namespace qv

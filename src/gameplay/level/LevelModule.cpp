@@ -16,7 +16,8 @@ void LevelModule::OnEnterGame() {
         Logger::LogErrorFormat("the saved level {0} does not exist", MapLevelId());
         SetMapLevelId(GameConfiguration::Instance().ENTRY_MAP_ID);
     }
-    LevelSceneManager::Instance()->Initialize({this, [this] { LevelSceneManager::Instance()->EntryLevel(MapLevelId()); }});
+    LevelSceneManager::Instance()->Initialize(
+        {this, [this] { LevelSceneManager::Instance()->EntryLevel(MapLevelId()); }});
 }
 
 int LevelModule::MapLevelId() const {

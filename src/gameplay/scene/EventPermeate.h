@@ -6,7 +6,10 @@
 namespace qv {
 
 /// Passes the pointer's events through its object to the buried items under it. A press also counts as their click.
-class EventPermeate final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class EventPermeate final : public Component,
+                            public IPointerDownHandler,
+                            public IPointerUpHandler,
+                            public IDragHandler {
 public:
     static void Fields(auto&& field) { field("IsPermeate", &EventPermeate::IsPermeate); }
 

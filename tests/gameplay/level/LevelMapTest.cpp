@@ -15,8 +15,8 @@ TEST_F(LevelMapTest, EachTypeOfItemAddsItsOwnGoldToTheLevelAndNoneToThePlayer) {
         int kind;
         const char* data;
         int gold;
-    } cases[] = {{kSmallGold, "", 7}, {kMole, "", 7}, {kRedPacket, "", 0}, {kChest, "1;1,1,25.9", 25},
-                 {kChest, "1;3,1,25", 0}};
+    } cases[] = {
+        {kSmallGold, "", 7}, {kMole, "", 7}, {kRedPacket, "", 0}, {kChest, "1;1,1,25.9", 25}, {kChest, "1;3,1,25", 0}};
     for (const auto& expected : cases) {
         const auto row = Item(expected.kind);
         row->bury_gold = 7;
