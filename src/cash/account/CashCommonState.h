@@ -210,12 +210,26 @@ private:
         }
     };
 
+    /// What a reset takes away, and a failed one gives back.
+    struct WithdrawalHistory {
+        SavedIdMap::Numbers appliedIds;
+        SavedIdMap::Numbers showedIds;
+        float totalWithdraw = 0;
+        float totalPay = 0;
+        int times = 0;
+    };
+
     struct PendingWithdrawal;
+
+    /// Today's count in an entry of `m_pWithdrawStates`.
+    static constexpr int kTodayMask = 0xff;
 
     /// In the order in which the mirror asks for them.
     std::array<SavedValue*, 11> MirroredValues();
     void MergeUserData(const UserData& ud);
     void PostChanges();
+    /// In the memory alone.
+    void Exchange(WithdrawalHistory& other);
 
     void StoreMasked(int& masked, std::string_view key, int value);
     void LoadEncData();
@@ -228,6 +242,7 @@ private:
     /// Gives the yuan by which the balance fell.
     float BookWithdrawal(const PendingWithdrawal& withdrawal, bool autopay, const ServerUserInfo* info);
     void SaveWithDrawals() const;
+    void StoreCounts(int id, int64_t today, int64_t total);
     void UpdateApplyIdFromWithDraws();
 
     void OnShumengDeviceTypeChanged(int deviceType);

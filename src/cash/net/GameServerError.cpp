@@ -1,0 +1,19 @@
+#include "cash/net/GameServerError.h"
+
+#include "core/log/Logger.h"
+#include "core/records/JsonView.h"
+#include "core/text/GameEnv.h"
+#include "engine/base/Ascii.h"
+
+namespace qv {
+
+std::string GameServerError::GetErrorString(int nCode, std::string_view errMsg) {
+    if (nCode != static_cast<int>(GameCashWithdrawRspErrorCode::WeChatWithdrawalError))
+        return GameEnv::GetStringEx(ToText(nCode));
+
+    std::optional<std::string> id;
+    Logger::Guard([&] { id = JsonView::Parse(errMsg)["data"]["err_code"].Text(); });
+    return GameEnv::GetStringEx(AsciiUpper(id.value_or("WECHAT_FAIL")));
+}
+
+} // namespace qv
