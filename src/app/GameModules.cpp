@@ -1,5 +1,6 @@
 #include "app/GameModules.h"
 
+#include "cash/account/CheatModule.h"
 #include "core/host/GameModuleBase.h"
 #include "core/time/GameTimerModule.h"
 #include "data/audio/AudioModule.h"
@@ -11,9 +12,10 @@ namespace qv {
 std::vector<ModuleFactory> GameModules() {
     // The order matters: it is also the order in which the modules hear the events that they share.
     return {
-        &GameApp::CreateModule<GameModuleBase>,  &GameApp::CreateModule<AudioModule>,
-        &GameApp::CreateModule<BuriedMoudle>,    &GameApp::CreateModule<LevelModule>,
-        &GameApp::CreateModule<GameTimerModule>,
+        &GameApp::CreateModule<GameModuleBase>, &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<BuriedMoudle>,   &GameApp::CreateModule<LevelModule>,
+        &GameApp::CreateModule<GameModuleBase>, &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<CheatModule>,    &GameApp::CreateModule<GameTimerModule>,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "app/RegisterGame.h"
 
 #include "app/GameModules.h"
+#include "cash/RegisterCash.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
 #include "ui/RegisterUI.h"
@@ -13,6 +14,7 @@ void RegisterGame() {
     RegisterData();
     RegisterUI();
     RegisterGameplay();
+    RegisterCash();
 
     GameAppSetup setup;
     setup.modules = GameModules();

@@ -21,8 +21,17 @@ SavedIdMap::Numbers ServerEntries(const SavedIdMap& map, const UserData& ud) {
 } // namespace
 
 std::array<SavedValue*, 11> CashCommonState::MirroredValues() {
-    return {&m_pAppliedWithdrawalIds, &m_pShowedTipWithdrawalIds, &m_pWithdrawStates, &m_fTotalWithdraw, &m_fTotalPay,
-            &m_nWithdrawTimes, &m_nRvCount, &m_nSplashCount, &m_nInterImgCount, &m_nInterCount, &m_nDailyRvCount};
+    return {&m_pAppliedWithdrawalIds,
+            &m_pShowedTipWithdrawalIds,
+            &m_pWithdrawStates,
+            &m_fTotalWithdraw,
+            &m_fTotalPay,
+            &m_nWithdrawTimes,
+            &m_nRvCount,
+            &m_nSplashCount,
+            &m_nInterImgCount,
+            &m_nInterCount,
+            &m_nDailyRvCount};
 }
 
 void CashCommonState::PostChanges() {

@@ -70,8 +70,9 @@ bool CashCommonState::WithDrawal(WithDrawalDone done, int drawid, float drawal, 
     const auto answer = [done](bool ok, int id, float amount, int code, const std::string& message, bool autopay) {
         done(ok, id, amount, code, message, ok && autopay);
     };
-    GameCashNetwork::Instance()->WithDraw(AnswerTo({answer, drawid, drawal, drawid, "send with drawal succeed(id:{0})"}),
-                                          UserId(), drawid, drawal, OpenId(), platform, kind, moneyType, 0, 0);
+    GameCashNetwork::Instance()->WithDraw(
+        AnswerTo({answer, drawid, drawal, drawid, "send with drawal succeed(id:{0})"}), UserId(), drawid, drawal,
+        OpenId(), platform, kind, moneyType, 0, 0);
     return true;
 }
 

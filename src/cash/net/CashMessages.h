@@ -15,9 +15,11 @@ struct CashMessage {
     /// request was about.
     std::string_view transportFailureLine;
     std::string_view replyFailureLine;
-    /// Whether to note, whatever the outcome, that an answer came: {0} whether it is whole, {1} the code, {2} the reply.
+    /// Whether to note, whatever the outcome, that an answer came: {0} whether it is whole, {1} the code, {2} the
+    /// reply.
     std::string_view arrivalLine = {};
-    /// A member of the reply that the log must not hold, and so neither the cipher text nor a reply that does not parse.
+    /// A member of the reply that the log must not hold, and so neither the cipher text nor a reply that does not
+    /// parse.
     std::string_view secretMember = {};
     /// A reply that cannot be read gets no answer; only a failure of the transport does.
     bool dropsBadReplies = false;

@@ -344,7 +344,8 @@ void GameCashNetwork::QueryUserData(Delegate<void(bool, const UserDataKeys&, con
         const JsonView entries = reply.Data()["data"];
         if (!entries.Exists()) {
             if (reply.Data().HasValue())
-                reply.LogFailure("get user data fail, not found the first data (httpCode:{0} responseText:{1} json:{2}");
+                reply.LogFailure(
+                    "get user data fail, not found the first data (httpCode:{0} responseText:{1} json:{2}");
             return nullptr;
         }
         if (!entries.IsArray())

@@ -2,8 +2,8 @@
 
 #include "core/log/Logger.h"
 #include "core/records/JsonView.h"
+#include "core/text/Format.h"
 #include "core/text/GameEnv.h"
-#include "engine/base/Ascii.h"
 
 namespace qv {
 
@@ -13,7 +13,10 @@ std::string GameServerError::GetErrorString(int nCode, std::string_view errMsg) 
 
     std::optional<std::string> id;
     Logger::Guard([&] { id = JsonView::Parse(errMsg)["data"]["err_code"].Text(); });
-    return GameEnv::GetStringEx(AsciiUpper(id.value_or("WECHAT_FAIL")));
+    std::string key = id.value_or("WECHAT_FAIL");
+    for (char& letter : key)
+        letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    return GameEnv::GetStringEx(key);
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "data/state/SavedValues.h"
 
 #include "core/log/Logger.h"
+#include "core/numbers/NumberHelper.h"
 #include "core/records/JsonRecords.h"
 #include "core/text/Format.h"
 #include "data/cipher/NumberEncripter.h"
@@ -48,7 +49,10 @@ void SavedNumber<T>::Load() {
 
 template <class T>
 std::string SavedNumber<T>::Text() const {
-    return ToText(m_pValue);
+    if constexpr (std::is_integral_v<T>)
+        return ToText(m_pValue);
+    else
+        return NumberHelper::NumberToString(m_pValue);
 }
 
 template class SavedNumber<int>;
