@@ -11,12 +11,16 @@ namespace qv {
 
 std::vector<ModuleFactory> GameModules() {
     // The order matters: it is also the order in which the modules hear the events that they share.
+    // clang-format off
     return {
-        &GameApp::CreateModule<GameModuleBase>, &GameApp::CreateModule<AudioModule>,
-        &GameApp::CreateModule<BuriedMoudle>,   &GameApp::CreateModule<LevelModule>,
-        &GameApp::CreateModule<GameModuleBase>, &GameApp::CreateModule<AudioModule>,
-        &GameApp::CreateModule<CheatModule>,    &GameApp::CreateModule<GameTimerModule>,
+        &GameApp::CreateModule<GameModuleBase>,
+        &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<BuriedMoudle>,
+        &GameApp::CreateModule<CheatModule>,
+        &GameApp::CreateModule<LevelModule>,
+        &GameApp::CreateModule<GameTimerModule>,
     };
+    // clang-format on
 }
 
 } // namespace qv
