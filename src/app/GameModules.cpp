@@ -4,8 +4,10 @@
 #include "core/host/GameModuleBase.h"
 #include "core/time/GameTimerModule.h"
 #include "data/audio/AudioModule.h"
+#include "data/effects/EffectModule.h"
 #include "gameplay/actors/BuriedMoudle.h"
 #include "gameplay/level/LevelModule.h"
+#include "gameplay/machine/MachineModule.h"
 
 namespace qv {
 
@@ -17,7 +19,9 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<AudioModule>,
         &GameApp::CreateModule<BuriedMoudle>,
         &GameApp::CreateModule<CheatModule>,
+        &GameApp::CreateModule<EffectModule>,
         &GameApp::CreateModule<LevelModule>,
+        &GameApp::CreateModule<MachineModule>,
         &GameApp::CreateModule<GameTimerModule>,
     };
     // clang-format on
