@@ -1,5 +1,6 @@
 #include "support/game/MachineTest.h"
 
+#include "core/events/Events.h"
 #include "data/effects/EffectModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonGraphic.h"
