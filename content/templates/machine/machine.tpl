@@ -17,6 +17,9 @@ node Machine stretch=0
         node Rope pivot=top size=16,60
             Image sprite=machine/rope
             RopeController
+            # Shows where the short rope points. It lies under the items, and under the rope once that is out.
+            node Sight anchor=top pivot=top pos=0,-185 size=12,420
+                Image sprite=machine/aim_line type=simple color=white/0.8 sortingOrder=200
             node Hook anchor=top pos=0,-60 layer=machinecollider
                 HookRayController
                 KinematicBody
@@ -28,7 +31,7 @@ node Machine stretch=0
                     Image sprite=machine/claw_right
                 node Hub pos=0,-26
                     Image sprite=machine/hook_hub
-                node checkpoint pos=0,-95
+                node checkpoint pos=0,-82
         node Body
             SkeletonGraphic skeleton=machine skin=normal animation=idle
             MachineSkeletonController
