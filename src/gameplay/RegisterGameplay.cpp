@@ -22,9 +22,11 @@ namespace qv {
 void RegisterGameplay() {
     RegisterComponents<LevelScene, LevelTerrain, ShaftMask, EventPermeate>();
     RegisterComponents<BuriedItem, MineItem, MoveableItem, MoveableComponent>();
-    RegisterComponents<BuriedItemView, MoveItemView, BuriedItemVisualComponent, RandomVisualComponent, RedpacketVisualComponent>();
+    RegisterComponents<BuriedItemView, MoveItemView, BuriedItemVisualComponent, RandomVisualComponent,
+                       RedpacketVisualComponent>();
     RegisterComponents<MachineController, MachineSkin, MachineSkeletonController, MachinePowerController>();
-    RegisterComponents<RopeController, HookRayController, MachineCollider, CollimatorController, BezierRotateComponent>();
+    RegisterComponents<RopeController, HookRayController, MachineCollider, CollimatorController,
+                       BezierRotateComponent>();
     RegisterScreens<DamageUIPanel>();
 }
 

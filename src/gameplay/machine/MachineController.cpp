@@ -249,7 +249,8 @@ void MachineController::OnHookCaughtBuried(Handle<BuriedItem> item) {
 
         // Read first: a mine is gone once it is caught.
         const auto buried = BuriedOf(item);
-        const HookCatchBuryItemEvent caught{buried ? buried->GetBuryId() : 0, item ? item->Object().Position() : Vec3{}};
+        const HookCatchBuryItemEvent caught{buried ? buried->GetBuryId() : 0,
+                                            item ? item->Object().Position() : Vec3{}};
         hookController->CaughtBuridItem(item);
         hookController->StopWork();
         if (caught.buryid != 0)

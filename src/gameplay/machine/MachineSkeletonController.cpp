@@ -9,9 +9,9 @@ namespace qv {
 namespace {
 
 std::string_view NameOf(MachineSkeletonAnimNames name) {
-    static constexpr std::array<std::string_view, 12> kNames{
-        "happy",         "idle", "injured",    "launch",     "loop_down", "missile_left",
-        "missile_right", "sad",  "start_down", "start_idle", "stop_down", "strong"};
+    static constexpr std::array<std::string_view, 12> kNames{"happy",      "idle",         "injured",       "launch",
+                                                             "loop_down",  "missile_left", "missile_right", "sad",
+                                                             "start_down", "start_idle",   "stop_down",     "strong"};
     return kNames.at(static_cast<size_t>(name));
 }
 

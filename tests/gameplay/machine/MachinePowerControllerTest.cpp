@@ -12,8 +12,8 @@ using MachinePowerControllerTest = MachineTest;
 
 TEST_F(MachinePowerControllerTest, TheBarAndTheSkinFollowTheEnergy) {
     const std::tuple<float, std::string, std::string> steps[] = {
-        {40, "40", "normal"}, {30.9f, "30", "damaged"}, {2.5f, "2", "damaged"}, {1.5f, "1", "broken"},
-        {0.5f, "1", "broken"}, {0, "0", "broken"},      {49.5f, "49", "broken"}, {50, "50", "normal"}};
+        {40, "40", "normal"},  {30.9f, "30", "damaged"}, {2.5f, "2", "damaged"},  {1.5f, "1", "broken"},
+        {0.5f, "1", "broken"}, {0, "0", "broken"},       {49.5f, "49", "broken"}, {50, "50", "normal"}};
     for (const auto& [energy, percent, skin] : steps) {
         SetEnergy(energy);
         EXPECT_EQ(Scene::Find("Power/Text")->Get<Text>()->GetText(), "剩余电量" + percent + "%");

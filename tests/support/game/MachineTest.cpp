@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "gameplay/level/LevelSceneManager.h"
 #include "gameplay/machine/MachineSkeletonController.h"
+#include "support/game/LoadGameState.h"
 #include "ui/hints/CommonHintRoot.h"
 #include "ui/hints/CommonHintUtil.h"
 #include "ui/panels/PanelManager.h"
@@ -14,11 +15,11 @@ namespace qv {
 
 void MachineTest::EnterMine() {
     constexpr int kFirstUnguidedLevel = 1005;
-    State().Load();
-    State().SetMapLevel(kFirstUnguidedLevel);
     CreateHost({.modules = {&GameApp::CreateModule<EffectModule>, &GameApp::CreateModule<LevelModule>},
                 .updateHints = &CommonHintUtil::Update});
     Step();
+    LoadGameState();
+    State().SetMapLevel(kFirstUnguidedLevel);
     Scene::Load("main");
     CommonHintRoot::Initalize();
     CommonHintUtil::Initalize();
