@@ -4,6 +4,7 @@
 #include "cash/RegisterCash.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
+#include "platform/RegisterPlatform.h"
 #include "ui/RegisterUI.h"
 #include "ui/hints/CommonHintUtil.h"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
     RegisterUI();
     RegisterGameplay();
     RegisterCash();
+    RegisterPlatform();
 
     GameAppSetup setup;
     setup.modules = GameModules();

@@ -1,0 +1,2 @@
+node ProductAnalytics
+    ProductAnalyticsHost
