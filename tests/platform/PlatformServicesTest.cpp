@@ -35,7 +35,6 @@ protected:
         ServerAddresses& addresses = ServerAddresses::Instance();
         addresses.cash = addresses.weChat = addresses.risk = m_pServices.Url();
         Logger::SetLogLevel(ELogType::DEBUG);
-        Platform::Instance()->Initialize();
         TopOnController::Instance()->StartInit();
         RunFor(0.5f);
     }

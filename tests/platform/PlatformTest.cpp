@@ -6,6 +6,7 @@
 #include "desktop/standins/StandIns.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
+#include "platform/native/Platform.h"
 #include "platform/native/WxPlatform.h"
 #include "support/game/LoadGameState.h"
 
@@ -19,6 +20,7 @@ PlatformTest::PlatformTest() {
     Global<SDKConfig>::SetValue(config);
     WxPlatform::Instance().APPID = config->wechat->APP_ID;
     WxPlatform::Instance().SECRET = config->wechat->APP_Secret;
+    Platform::Instance()->Initialize();
     GameCashState::Instance().Initialize();
 }
 

@@ -41,11 +41,17 @@ std::string AuthorizationCode(std::string_view text) {
 } // namespace
 
 Platform::Platform() {
-    Logger::Guard([this] { m_pjcPlugin = Java::FindClass(kPluginClass); });
+    FindPlugin();
+}
+
+bool Platform::FindPlugin() {
+    if (!m_pjcPlugin)
+        Logger::Guard([this] { m_pjcPlugin = Java::FindClass(kPluginClass); });
+    return m_pjcPlugin != nullptr;
 }
 
 bool Platform::Initialize() {
-    if (!m_pjcPlugin) {
+    if (!FindPlugin()) {
         Logger::Log("create com.kelvo.plugin.Plugins fail ...");
         return false;
     }

@@ -51,6 +51,7 @@ public:
 private:
     bool OnMessage(std::string_view method, std::string_view argument) override;
 
+    bool FindPlugin();
     /// False when the player class or the activity is missing.
     bool FindActivity();
     bool CheckToolKit() const;
