@@ -98,8 +98,8 @@ TEST_F(PlatformServicesTest, TheWeChatLoginReachesTheCashServerAndGivesTheProfil
 TEST_F(PlatformServicesTest, EveryFailedLoginIsAnsweredOnceAndNoLogLineHoldsASecret) {
     // Tokens do not change from one login to the next, so the failures below handle the ones that are looked for.
     for (const char* path : {"/sns/oauth2/access_token", "/user/login"}) {
-        for (const EFault kind : {EFault::HttpError, EFault::Refusal, EFault::Drop, EFault::Empty, EFault::Truncated,
-                                  EFault::Garbage}) {
+        for (const EFault kind :
+             {EFault::HttpError, EFault::Refusal, EFault::Drop, EFault::Empty, EFault::Truncated, EFault::Garbage}) {
             m_pServices.Fail(path, {.kind = kind});
             EXPECT_EQ(LogIn(), "") << path << ' ' << static_cast<int>(kind);
             m_pServices.ClearFaults();
@@ -123,8 +123,12 @@ TEST_F(PlatformServicesTest, EveryFailedLoginIsAnsweredOnceAndNoLogLineHoldsASec
         OnlyAnswer(answers);
     }
 
-    std::vector<std::string> secrets{weChat.accessToken(), weChat.refreshToken(), StandIns::Plugin().authorizationCode,
-                                     weChat.SECRET, std::string(BuildSettings::kProtocolKey), "dev-ad-key",
+    std::vector<std::string> secrets{weChat.accessToken(),
+                                     weChat.refreshToken(),
+                                     StandIns::Plugin().authorizationCode,
+                                     weChat.SECRET,
+                                     std::string(BuildSettings::kProtocolKey),
+                                     "dev-ad-key",
                                      wire::Seal(reply, ServiceOptions().keys)};
     for (const ServiceRequest& request : m_pServices.Requests("/user/login"))
         secrets.push_back(request.rawBody);

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "data/audio/AudioManager.h"
+#include "platform/ads/Advertisement.h"
 #include "ui/hints/CommonHintPools.h"
 #include "ui/hints/CommonHintRoot.h"
 
@@ -71,7 +72,11 @@ void CommonHintUtil::ShowFlyAnimation(std::string_view flytext, std::string_view
 
 void CommonHintUtil::ShowDialog(std::string_view dialogtext, std::string_view title, DialogType dialogType,
                                 HintCallback callback, float quedueduration, bool enterqueue) {
-    const auto answered = [callback](bool confirmed) { Logger::Guard([&] { callback(confirmed); }); };
+    Logger::Guard([] { Advertisement::Instance()->ShowNativeAd("通用提示", 0); });
+    const auto answered = [callback](bool confirmed) {
+        Logger::Guard([&] { callback(confirmed); });
+        Advertisement::Instance()->cleanNativeView();
+    };
     const auto info = NewInfo(dialogtext, PositionOf(CommonHintRoot::CommonHintDialogTra()), answered);
     info->dialogtitle = title;
     info->dialogType = dialogType;

@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "events/AppEvents.h"
+#include "platform/ads/Advertisement.h"
 #include "ui/hints/CommonHintAnimHandle.h"
 #include "ui/hints/CommonHintPools.h"
 #include "ui/hints/CommonHintRoot.h"
@@ -60,7 +61,7 @@ void DialogHint::Appear() {
 void DialogHint::Abandon() {
     if (!IsLive())
         return;
-    Info().endcallback = nullptr;
+    Info().endcallback = [](bool) { Advertisement::Instance()->cleanNativeView(); };
     Finish(false);
 }
 

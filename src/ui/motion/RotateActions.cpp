@@ -1,7 +1,9 @@
 #include "ui/motion/RotateActions.h"
 
 #include "core/log/Logger.h"
+#include "data/audio/AudioSettingMgr.h"
 #include "engine/base/Time.h"
+#include "platform/native/Platform.h"
 
 namespace qv {
 namespace {
@@ -42,11 +44,17 @@ void SimulateWheelAction::Turn(float seconds) {
     const float speed = animationCurve.Evaluate(timerAngle / totalAngel * animationCurve.Duration());
     const float step = speed * seconds * rotateCoefficient;
     rotateAngle += step;
+    if (AudioSettingMgr::ShakeEnabled() && temp_angle > 10) {
+        temp_angle = 0;
+        Platform::Instance()->StartShock(std::vector<int64_t>{0, int64_t{SaturateCast(step)} * 10}, -1);
+    }
     TurnBy(*target, step);
 }
 
 void SimulateWheelAction::Finish() {
     isstop = true;
+    if (AudioSettingMgr::ShakeEnabled())
+        Platform::Instance()->StopShock();
     Logger::LogDebugFormat("total angel-----------:{0}", target->LocalAngle());
     endCallback();
 }

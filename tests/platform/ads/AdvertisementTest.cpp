@@ -46,7 +46,8 @@ protected:
     }
     std::string Everything() {
         std::string all = Video();
-        for (const auto ask : {&AdvertisementTest::Interstitial, &AdvertisementTest::Picture, &AdvertisementTest::BannerAndNative})
+        for (const auto ask :
+             {&AdvertisementTest::Interstitial, &AdvertisementTest::Picture, &AdvertisementTest::BannerAndNative})
             all += " | " + (this->*ask)();
         return all;
     }

@@ -137,7 +137,8 @@ TEST_F(TopOnControllerTest, FailedLoadsAreRetriedAndFullScreenOnesSlowDownUntilA
             RunFor(1);
         return seconds;
     };
-    for (const auto& [placement, third] : {std::pair{kReward, 15}, {kVideo, 15}, {kImage, 15}, {kBanner, 10}, {kNative, 10}}) {
+    for (const auto& [placement, third] :
+         {std::pair{kReward, 15}, {kVideo, 15}, {kImage, 15}, {kBanner, 10}, {kNative, 10}}) {
         SCOPED_TRACE(placement.id);
         for (const int expected : {10, 10, third})
             EXPECT_EQ(secondsToRetry(placement), expected);

@@ -54,15 +54,18 @@ protected:
 };
 
 TEST_F(AnalysisTest, TheMaskPicksTheSdksAndOnlyAttributionGetsTexts) {
-    const PropertyMap values{{"i", 3},    {"f", 0.5f}, {"d", 1e-7}, {"b", true}, {"t", DateTime(2027, 1, 2, 3, 4, 5)},
-                             {"e", ""}, {"nan", std::nan("")}};
+    const PropertyMap values{
+        {"i", 3},  {"f", 0.5f},          {"d", 1e-7}, {"b", true}, {"t", DateTime(2027, 1, 2, 3, 4, 5)},
+        {"e", ""}, {"nan", std::nan("")}};
     Analysis::SendEvent("both", values, EAnalysisSDK::ALL);
     Analysis::SendEvent("one", EAnalysisSDK::AF);
     Analysis::SendEvent("other", EAnalysisSDK::TGA);
-    EXPECT_EQ(TakeRecords(),
-              (Lines{R"(af event both {"i":"3","f":"0.5","d":"0.0000001","b":"True","t":"2027-01-02 03:04:05","e":"","nan":""})",
-                     R"(tga event both {"i":3,"f":0.5,"d":1e-07,"b":true,"t":"2027-01-02 03:04:05","e":"","nan":null})",
-                     "af event one {}", "tga event other {}"}));
+    EXPECT_EQ(
+        TakeRecords(),
+        (Lines{
+            R"(af event both {"i":"3","f":"0.5","d":"0.0000001","b":"True","t":"2027-01-02 03:04:05","e":"","nan":""})",
+            R"(tga event both {"i":3,"f":0.5,"d":1e-07,"b":true,"t":"2027-01-02 03:04:05","e":"","nan":null})",
+            "af event one {}", "tga event other {}"}));
 }
 
 TEST_F(AnalysisTest, InstructionsReachTheSdksUntilTheBridgeEnds) {
@@ -74,10 +77,10 @@ TEST_F(AnalysisTest, InstructionsReachTheSdksUntilTheBridgeEnds) {
         Events<AnalyticsFirstEvent>::Fire({"first"});
     };
     instruct();
-    EXPECT_EQ(TakeRecords(), (Lines{R"(tga user_set  {"a":1})", R"(tga user_set_once  {"b":2})",
-                                    R"(tga auto_track  {"kinds":35})",
-                                    "af customer_user_id " + Application::DeviceIdentifier() + " {}",
-                                    "tga first_event first {}", "tga flush  {}"}));
+    EXPECT_EQ(TakeRecords(),
+              (Lines{R"(tga user_set  {"a":1})", R"(tga user_set_once  {"b":2})", R"(tga auto_track  {"kinds":35})",
+                     "af customer_user_id " + Application::DeviceIdentifier() + " {}", "tga first_event first {}",
+                     "tga flush  {}"}));
     Analysis::Instance()->DestroyImmediate();
     instruct();
     EXPECT_EQ(TakeRecords(), Lines());
@@ -105,9 +108,11 @@ TEST_F(AnalysisTest, TheHostsStartBothSdksAndTheCampaignIsStored) {
     const EventRecorder<AFStatusTransmitEvent> statuses;
     StartSdks();
     RunFor(FileAttributionSdk::kAnswerSeconds + 0.1f);
-    EXPECT_EQ(TakeRecords(),
-              (Lines{R"(tga start dev-tga-app {"server":"https://analytics.quorvane.example"})", "af start dev-af-app {}",
-                     R"(tga user_set_once  {"user_media_source":"net","af_status":"Paid","af_adset_id":"id","af_adset":"new","ad_id":"77"})"}));
+    EXPECT_EQ(
+        TakeRecords(),
+        (Lines{
+            R"(tga start dev-tga-app {"server":"https://analytics.quorvane.example"})", "af start dev-af-app {}",
+            R"(tga user_set_once  {"user_media_source":"net","af_status":"Paid","af_adset_id":"id","af_adset":"new","ad_id":"77"})"}));
     const GameState& game = GameState::Instance();
     EXPECT_EQ(game.MediaSource() + ' ' + game.Adset_ID() + ' ' + game.Adset(), "net id new");
     EXPECT_FALSE(game.OrganicStatus());
