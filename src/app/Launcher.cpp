@@ -105,10 +105,10 @@ void Launcher::LoadSDKTemplates() {
 
 void Launcher::FitToScreen() {
     GameConfiguration& constants = GameConfiguration::Instance();
-    const float canvasHeight = constants.ASPECT_WIDTH() * static_cast<float>(Screen::Height());
+    const float canvasHeight = constants.ASPECT_WIDTH * static_cast<float>(Screen::Height());
     constants.BURIED_OFFSET = (constants.DESIGN_HEIGHT - canvasHeight) * 0.5f;
-    Logger::LogFormat("scree aspect width:{0} aspect height:{1} height offset:{2}", constants.ASPECT_WIDTH(),
-                      constants.ASPECT_HEIGHT(), constants.BURIED_OFFSET);
+    Logger::LogFormat("scree aspect width:{0} aspect height:{1} height offset:{2}", constants.ASPECT_WIDTH,
+                      constants.ASPECT_HEIGHT, constants.BURIED_OFFSET);
 }
 
 void Launcher::AddLaunchStates() {

@@ -1,7 +1,7 @@
 #include "desktop/DesktopHost.h"
 
+#include "app/Launcher.h"
 #include "app/RegisterGame.h"
-#include "core/log/Logger.h"
 #include "desktop/Servers.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +39,7 @@ DesktopHost::DesktopHost(const LaunchOptions& options, std::shared_ptr<const ICl
     : m_pEngine(EngineOptionsFor(options, clock)) {
     RegisterGame();
     if (options.logLevel)
-        Logger::SetLogLevel(*options.logLevel);
+        Launcher::OverrideLogLevel(*options.logLevel);
     m_pServices = ConnectServers(options, ContentFolder(), std::move(clock));
 #if QUORVANE_DEVELOPMENT
     StandIns::Install(options.dataFolder);

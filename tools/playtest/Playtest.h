@@ -56,6 +56,8 @@ public:
     void Type(std::string_view text);
     void Shot(const std::filesystem::path& file);
 
+    DesktopHost& Host() { return m_pHost; }
+
 private:
     /// None in real time.
     std::shared_ptr<ManualClock> m_pClock;
