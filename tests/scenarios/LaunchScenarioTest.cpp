@@ -127,7 +127,7 @@ TEST_F(LaunchScenario, TwoTapsOnTheLoginStartOneProgressBarAndOneEntry) {
 TEST_F(LaunchScenario, TheServersClockIsTakenOver) {
     Launch();
     const int64_t ahead = GameTime::SinceEpochSeconds() + 1000;
-    Services().Fail("TIMEPATH", {.kind = EFault::Reply, .text = R"({"code":0,"data":{"TIMEKEY":)" + std::to_string(ahead) + "}}"});
+    Services().Fail("/get/servertime", {.kind = EFault::Reply, .text = R"({"code":0,"data":{"servertime":)" + std::to_string(ahead) + "}}"});
     LogIn();
     ASSERT_TRUE(Game().StepUntil([] { return Scene::Name() == "timeline"; }, 10));
     EXPECT_NEAR(GameTime::ServerSinceEpochSeconds(), ahead, 2);
