@@ -36,7 +36,9 @@ struct LaunchLogLevel {
 
 } // namespace
 
-void Launcher::OverrideLogLevel(int level) { Static<LaunchLogLevel>().level = level; }
+void Launcher::OverrideLogLevel(int level) {
+    Static<LaunchLogLevel>().level = level;
+}
 
 void Launcher::OnFirstFrame() {
     Logger::AddAppender(std::make_shared<EngineConsoleAppender>());

@@ -1,6 +1,9 @@
 #include "app/RegisterGame.h"
 
 #include "app/GameModules.h"
+#include "app/Launcher.h"
+#include "app/intro/SignalHandlers.h"
+#include "app/intro/Timeline.h"
 #include "cash/RegisterCash.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
@@ -11,7 +14,7 @@
 namespace qv {
 
 void RegisterGame() {
-    RegisterComponents<GameApp>();
+    RegisterComponents<GameApp, Launcher, TimelineTrack, TimelineCue, EntrySignalHandler, StockSignalHandler>();
     RegisterData();
     RegisterUI();
     RegisterGameplay();

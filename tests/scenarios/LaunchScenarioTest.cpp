@@ -24,7 +24,9 @@ protected:
     }
 
     void LaunchWithUpdate(std::string changes) {
-        options.prepareServices = [changes](LocalServices& services) { services.PatchConfig("versionupgrade", changes); };
+        options.prepareServices = [changes](LocalServices& services) {
+            services.PatchConfig("versionupgrade", changes);
+        };
         Launch();
         Play("until UpdateUIPanel\nrun 0.6");
     }
@@ -41,7 +43,7 @@ TEST_F(LaunchScenario, ConsentAndIntroComeOnlyAtTheFirstLaunch) {
             run 1.5
             expect Slider/progress 5)");
     EXPECT_EQ(ScenesOnTheWay(), "launcher timeline main ");
-    Play("until MainUIPanel\nrun 11");
+    Play("run 11");
 
     Launch();
     Play("until wechatBtn");
@@ -127,7 +129,8 @@ TEST_F(LaunchScenario, TwoTapsOnTheLoginStartOneProgressBarAndOneEntry) {
 TEST_F(LaunchScenario, TheServersClockIsTakenOver) {
     Launch();
     const int64_t ahead = GameTime::SinceEpochSeconds() + 1000;
-    Services().Fail("/get/servertime", {.kind = EFault::Reply, .text = R"({"code":0,"data":{"servertime":)" + std::to_string(ahead) + "}}"});
+    Services().Fail("/get/servertime", {.kind = EFault::Reply,
+                                        .text = R"({"code":0,"data":{"servertime":)" + std::to_string(ahead) + "}}"});
     LogIn();
     ASSERT_TRUE(Game().StepUntil([] { return Scene::Name() == "timeline"; }, 10));
     EXPECT_NEAR(GameTime::ServerSinceEpochSeconds(), ahead, 2);

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-Playthrough::Playthrough(std::filesystem::path dataFolder) { options.dataFolder = std::move(dataFolder); }
+Playthrough::Playthrough(std::filesystem::path dataFolder) {
+    options.dataFolder = std::move(dataFolder);
+}
 
 void Playthrough::Launch(int64_t secondsLater) {
     Quit();
@@ -30,7 +32,8 @@ std::string Playthrough::Play(std::string_view script) {
             continue;
         answer = Game().Execute(line);
         if (!answer.ok)
-            throw std::runtime_error(fmt::format("'{}' answered {} with {}", line, answer.json, Game().Execute("screens").json));
+            throw std::runtime_error(
+                fmt::format("'{}' answered {} with {}", line, answer.json, Game().Execute("screens").json));
     }
     return answer.json;
 }

@@ -12,7 +12,7 @@ node PolicyUIPanel stretch=0
             Image sprite=ui/inset
             node Text stretch=36,26,36,26
                 Text size=38 color=ink align=left \
-                    text="欢迎来到 Quorvane！\n为了保存你的进度、发放奖励和办理提现，我们会使用你的设备标识和微信登录信息。开始之前，请阅读并同意隐私政策。"
+                    text="欢迎来到 Quorvane！\n为了保存进度、发放奖励和办理提现，我们会使用你的设备标识和微信登录信息。\n开始之前，请阅读并同意隐私政策。"
         node policyBtn anchor=bottom pos=0,345 size=520,100
             Button
             Text text="查看《隐私政策》" size=40 bold=true color=blue-dark

@@ -8,7 +8,9 @@
 
 namespace qv {
 
-void EntrySignalHandler::OnEmitEntry() { GameApp::RunState<FSMGameState>(); }
+void EntrySignalHandler::OnEmitEntry() {
+    GameApp::RunState<FSMGameState>();
+}
 
 bool EntrySignalHandler::OnMessage(std::string_view method, std::string_view) {
     if (method != "OnEmitEntry")

@@ -6,8 +6,6 @@
 
 namespace qv {
 
-
-
 /// Moves, resizes or fades its object along keys, whose times count from the scene's first frame.
 class TimelineTrack final : public Component {
 public:

@@ -26,7 +26,9 @@ std::shared_ptr<const Json> ParseObject(const std::string& value) {
     return json && json->is_object() ? json : nullptr;
 }
 
-std::string_view OrNull(const std::string& value) { return value.empty() ? std::string_view("null") : value; }
+std::string_view OrNull(const std::string& value) {
+    return value.empty() ? std::string_view("null") : value;
+}
 
 /// The text of the table that a configuration value carries; none when the value is no object.
 std::optional<std::string> TableIn(const std::string& value) {
@@ -39,7 +41,9 @@ std::optional<std::string> TableIn(const std::string& value) {
     return JsonUtil::GetString(*json, GameCashConfigs::FIELD_CASH_WITHDRAW_LIST, "");
 }
 
-void ApplyWithDrawGrads(const std::string& value) { TableIn(value); }
+void ApplyWithDrawGrads(const std::string& value) {
+    TableIn(value);
+}
 
 void ApplyCashAConfig(const std::string& value) {
     if (const std::optional<std::string> table = TableIn(value))
@@ -95,7 +99,8 @@ void FSMEntryState::LoginServer() {
 }
 
 void FSMEntryState::ShowRetryDialog() {
-    CommonHintUtil::ShowDialog("网络连接失败请重试", "连接超时", DialogType::SURE, {this, [this](bool) { CheckStart(); }});
+    CommonHintUtil::ShowDialog("网络连接失败请重试", "连接超时", DialogType::SURE,
+                               {this, [this](bool) { CheckStart(); }});
 }
 
 void FSMEntryState::LoadSrvConfigs() {

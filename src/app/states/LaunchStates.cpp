@@ -42,7 +42,9 @@ void FSMLauncherState::RequesCallBack(bool success) {
         OnFinish();
 }
 
-void FSMLauncherState::OnFinish() { GameApp::RunState<FSMLoginState>(); }
+void FSMLauncherState::OnFinish() {
+    GameApp::RunState<FSMLoginState>();
+}
 
 void FSMLoginState::Enter() {
     if (GameState::Instance().AgreePolicy())
@@ -66,17 +68,25 @@ void FSMSyncTimeState::SyncSrvTime() {
     GameCashNetwork::Instance()->GetServerTime({this, onAnswer}, GameTime::SinceEpochSeconds());
 }
 
-void FSMSyncTimeState::OnSyncFinsh() { GameApp::RunState<FSMEntryState>(); }
+void FSMSyncTimeState::OnSyncFinsh() {
+    GameApp::RunState<FSMEntryState>();
+}
 
-void FSMTimeLineState::Enter() { GameSceneManager::Instance()->LoadScene("timeline"); }
+void FSMTimeLineState::Enter() {
+    GameSceneManager::Instance()->LoadScene("timeline");
+}
 
-void FSMGameState::Enter() { GameSceneManager::Instance()->LoadSceneAsync(&OnLoadGameScene, "main"); }
+void FSMGameState::Enter() {
+    GameSceneManager::Instance()->LoadSceneAsync(&OnLoadGameScene, "main");
+}
 
 void FSMGameState::OnLoadGameScene() {
     Events<EnterGameEvent>::Fire({});
     PanelManager::OpenPanelAsync("MainUIPanel", [](Handle<UIBase>) { PanelManager::ClosePanel<LoadingUIPanel>(); });
 }
 
-void FSMGameState::Exit() { Events<ExitGameEvent>::Fire({}); }
+void FSMGameState::Exit() {
+    Events<ExitGameEvent>::Fire({});
+}
 
 } // namespace qv

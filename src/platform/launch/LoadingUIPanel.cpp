@@ -28,7 +28,9 @@ void LoadingUIPanel::OnStart() {
     Events<SplashWeixinShowEvent>::Fire({});
 }
 
-void LoadingUIPanel::OnClickLoginWeChat() { Platform::Instance()->Login({this, &LoadingUIPanel::WeChatLoginCallback}); }
+void LoadingUIPanel::OnClickLoginWeChat() {
+    Platform::Instance()->Login({this, &LoadingUIPanel::WeChatLoginCallback});
+}
 
 void LoadingUIPanel::OnClickRetry() {
     // First, because a login that fails at once shows the view again.
@@ -36,9 +38,13 @@ void LoadingUIPanel::OnClickRetry() {
     OnClickLoginWeChat();
 }
 
-void LoadingUIPanel::OnClickSendEmail() { SupportLinks::OpenFeedbackMail(); }
+void LoadingUIPanel::OnClickSendEmail() {
+    SupportLinks::OpenFeedbackMail();
+}
 
-void LoadingUIPanel::OnClickQuit() { Application::Quit(); }
+void LoadingUIPanel::OnClickQuit() {
+    Application::Quit();
+}
 
 void LoadingUIPanel::OnSliderChanged(float value) {
     Manifest.txtProgress->SetText(Format("{0}%", SaturateCast(std::ceil(value * 100))));
@@ -68,6 +74,8 @@ void LoadingUIPanel::LoginSuccess() {
 }
 
 // By name, since the launch states lie in the layer above.
-void LoadingUIPanel::OnCompleteLoading() { GameApp::RunState(GameApp::GetState("FSMSyncTimeState")); }
+void LoadingUIPanel::OnCompleteLoading() {
+    GameApp::RunState(GameApp::GetState("FSMSyncTimeState"));
+}
 
 } // namespace qv

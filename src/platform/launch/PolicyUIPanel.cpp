@@ -30,6 +30,8 @@ void PolicyUIPanel::OnClickRefuse() {
     Application::Quit();
 }
 
-void PolicyUIPanel::OnClickPolicy() { SupportLinks::OpenPrivacyPolicy(); }
+void PolicyUIPanel::OnClickPolicy() {
+    SupportLinks::OpenPrivacyPolicy();
+}
 
 } // namespace qv

@@ -22,14 +22,18 @@ void Open(const std::string& url) {
 
 } // namespace
 
-void SupportLinks::OpenPrivacyPolicy() { Open(UserService().privacy); }
+void SupportLinks::OpenPrivacyPolicy() {
+    Open(UserService().privacy);
+}
 
-void SupportLinks::OpenUserAgreement() { Open(UserService().service); }
+void SupportLinks::OpenUserAgreement() {
+    Open(UserService().service);
+}
 
 void SupportLinks::OpenFeedbackMail() {
-    const std::string subject =
-        Format("{0}-{1}-{2}-{3}-{4}", Application::ProductName(), Application::Version(), Application::DeviceIdentifier(),
-               Sdk<ProductAnalyticsSdk>::Get().DeviceId(), GameCashState::Instance().UserId());
+    const std::string subject = Format("{0}-{1}-{2}-{3}-{4}", Application::ProductName(), Application::Version(),
+                                       Application::DeviceIdentifier(), Sdk<ProductAnalyticsSdk>::Get().DeviceId(),
+                                       GameCashState::Instance().UserId());
     Open(Format("mailto:{0}?subject={1}", UserService().email, Url::Escape(subject)));
 }
 

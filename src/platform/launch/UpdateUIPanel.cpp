@@ -22,7 +22,9 @@ void UpdateUIPanel::OnCreate() {
 }
 
 // This screen does not announce its opening.
-void UpdateUIPanel::OnStart() { ShowUpgrade(); }
+void UpdateUIPanel::OnStart() {
+    ShowUpgrade();
+}
 
 bool UpdateUIPanel::ShowUpgrade() {
     const GameCashConfigs& configs = GameCashConfigs::Instance();
@@ -85,6 +87,8 @@ void UpdateUIPanel::AgainClick() {
 }
 
 // Nothing lies behind this view but a scene without controls.
-void UpdateUIPanel::CloseClick() { Application::Quit(); }
+void UpdateUIPanel::CloseClick() {
+    Application::Quit();
+}
 
 } // namespace qv
