@@ -1,5 +1,6 @@
 #include "content/rules/TableCheck.h"
 
+#include "cash/account/CashFormulaData.h"
 #include "content/rules/TableRules.h"
 #include "core/text/StringUtil.h"
 #include "data/tables/AchieveCfgLoader.h"
@@ -62,6 +63,7 @@ struct Schema {
 constexpr Schema kSchemas[] = {
     {"achieve_config", "ach_id", Columns<AchieveCfg>},
     {"bury_config", "bury_id", Columns<Buried_itemCfg>},
+    {"cash_a_config1", "cash_a_id", Columns<NewCashConfig>},
     {"daily_config", "daily_id", Columns<TaskCfg>},
     {"dailytask_config", "dailytask_id", Columns<DailytaskConfig>},
     {"drwa_config", "draw_id", Columns<DrwaConfig>},
@@ -78,6 +80,7 @@ constexpr Schema kSchemas[] = {
     {"scene_config", "scene_id", Columns<SceneCfg>},
     {"superminer_config", "superminer_id", Columns<Superminercfg>},
     {"tips_config", "tips_key", Columns<TipsCfg>},
+    {"user_test_config", "user_text_id", Columns<UserTestConfig>},
 };
 
 class TableChecker {
