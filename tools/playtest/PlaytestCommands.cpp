@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Application.h"
 #include "playtest/Arguments.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Playtest.h"
 #include "ui/panels/PanelManager.h"
 
@@ -54,6 +55,12 @@ void Screens(Playtest&, Arguments& arguments, Json& answer) {
     Json& screens = answer["screens"] = Json::array();
     for (const Handle<UIBase>& screen : PanelManager::OpenPanels())
         screens.push_back(screen->uiName);
+}
+
+void PlayByItself(Playtest& playtest, Arguments& arguments, Json& answer) {
+    const int levels = SaturateCast(arguments.Number());
+    arguments.End();
+    answer["level"] = Autoplay(playtest).Play(levels);
 }
 
 void Describe(const SceneObject& object, Json& nodes) {
@@ -116,6 +123,7 @@ constexpr Command kCommands[] = {
     {"screens", "", Screens},
     {"tree", "[PATH]", Tree},
     {"expect", "PATH TEXT", Expect},
+    {"autoplay", "LEVELS", PlayByItself},
     {"shot", "FILE", Shot},
 };
 
