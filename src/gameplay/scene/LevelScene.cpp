@@ -16,6 +16,7 @@
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/actors/MoveableComponent.h"
+#include "platform/native/Platform.h"
 
 #include <utility>
 
@@ -43,11 +44,13 @@ Handle<BuriedItem> AttachView(SceneObject& object, const ActorBuriedComponent& b
     switch (buried.GetBuryType()) {
     case EBuriedItemType::NORMAL:
     case EBuriedItemType::RANDOM:
-    case EBuriedItemType::REDPACKET: return object.GetOrAdd<BuriedItem>();
+    case EBuriedItemType::REDPACKET:
+        return object.GetOrAdd<BuriedItem>();
     case EBuriedItemType::MOVEABLE:
         Logger::Guard([&] { StartWalking(object, buried.GetPaths(), origin); });
         return object.GetOrAdd<MoveableItem>();
-    case EBuriedItemType::MINE: return object.GetOrAdd<MineItem>();
+    case EBuriedItemType::MINE:
+        return object.GetOrAdd<MineItem>();
     }
     return nullptr;
 }
@@ -175,7 +178,7 @@ void LevelScene::Arrive() {
     Events<LevelDepthMoveEndEvent>::Fire({WholeMetres(GetOffsetDepth(m_nCurDepth))});
 }
 
-void LevelScene::StartVibrate(const std::vector<int64_t>& /*pattern*/) {
+void LevelScene::StartVibrate(const std::vector<int64_t>& pattern) {
     if (m_bVibrate)
         return;
     Logger::Guard([&] {
@@ -183,6 +186,7 @@ void LevelScene::StartVibrate(const std::vector<int64_t>& /*pattern*/) {
             return;
         Logger::LogDebug("start map roll vibrate...");
         m_bVibrate = true;
+        Platform::Instance()->StartShock(pattern, -1);
     });
 }
 
@@ -190,6 +194,7 @@ void LevelScene::StopVibrate() {
     if (!std::exchange(m_bVibrate, false))
         return;
     Logger::LogDebug("stop map roll vibrate...");
+    Logger::Guard([] { Platform::Instance()->StopShock(); });
 }
 
 Asset<Template> LevelScene::ItemTemplate(int buryId) {
