@@ -60,6 +60,12 @@ PixelRect Letterbox(PixelSize window) {
     return {(window.width - width) / 2, (window.height - height) / 2, width, height};
 }
 
+PixelRect Letterbox(PixelSize window, PixelSize shape) {
+    const int width = std::clamp(window.height * shape.width / shape.height, 1, std::max(window.width, 1));
+    const int height = std::clamp(window.width * shape.height / shape.width, 1, std::max(window.height, 1));
+    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
 Window::Video::Video() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -82,12 +88,14 @@ Window::Window(std::optional<PixelSize> size) : m_pNative(nullptr, SDL_DestroyWi
     if (!m_pNative)
         throw std::runtime_error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(Native(), kSmallestWindow.width, kSmallestWindow.height);
+    const PixelRect first = Letterbox({width, height});
+    m_pShape = {first.width, first.height};
 }
 
 PixelRect Window::Viewport() const {
     PixelSize size;
     SDL_GetWindowSize(Native(), &size.width, &size.height);
-    return Letterbox(size);
+    return Letterbox(size, m_pShape);
 }
 
 void Window::Show() {

@@ -12,8 +12,11 @@ namespace qv {
 
 /// The centred part of a window that the game shows in: all of it from 9:16 to 9:21, and between bars otherwise.
 PixelRect Letterbox(PixelSize window);
+/// The largest centred part of a window that has that shape.
+PixelRect Letterbox(PixelSize window, PixelSize shape);
 
-/// A resizable window on the desktop, whose mouse and keyboard feed `Input`. It starts hidden.
+/// A resizable window on the desktop, whose mouse and keyboard feed `Input`. It starts hidden. The game keeps the
+/// shape that it started in, as a phone's screen does, because the mine is laid out for that shape.
 class Window {
 public:
     /// Without a size it fits the display. Raises, with one line for the user, when there is no display.
@@ -44,6 +47,7 @@ private:
 
     Video m_pVideo;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_pNative;
+    PixelSize m_pShape;
     bool m_bMinimized = false;
     bool m_bClosed = false;
 };

@@ -27,6 +27,9 @@ TEST(WindowTest, BarsAppearOnlyBeyondTheShapesThatTheGameSupports) {
         const PixelRect view = Letterbox(window);
         EXPECT_EQ((std::array{view.x, view.y, view.width, view.height}), expected);
     }
+
+    const PixelRect stretched = Letterbox({540, 1200}, {270, 480});
+    EXPECT_EQ((std::array{stretched.y, stretched.width, stretched.height}), (std::array{120, 540, 960}));
 }
 
 /// A real X server of its own, on whichever display number is free.
@@ -68,9 +71,9 @@ node Popup stretch=0
     Bind<Button>(*popup, "Ok")->onClick.Add([&] { ++clicks; });
     EXPECT_TRUE(Drive(game, {"mousemove", "--window", "%1", "60", "50", "click", "1"}, [&] { return clicks == 1; }));
 
-    // 360 pixels of game, with a bar of 220 on either side.
-    ASSERT_TRUE(Drive(game, {"windowsize", "800", "640"}, [] { return Screen::Width() == 360; }));
-    EXPECT_TRUE(Drive(game, {"mousemove", "--window", "%1", "300", "66", "click", "1"}, [&] { return clicks == 2; }));
+    // 288 pixels of game, with a bar of 256 on either side.
+    ASSERT_TRUE(Drive(game, {"windowsize", "800", "640"}, [] { return Screen::Width() == 288; }));
+    EXPECT_TRUE(Drive(game, {"mousemove", "--window", "%1", "320", "53", "click", "1"}, [&] { return clicks == 2; }));
 
     EXPECT_TRUE(Drive(game, {"windowfocus", "mousemove", "--window", "%1", "400", "320", "click", "1"},
                       [] { return static_cast<bool>(InputField::Focused()); }));

@@ -19,6 +19,7 @@ struct Measurement {
 
 constexpr Measurement kMeasurements[] = {
     {"dispatch", &MeasureDispatch},
+    {"play", &MeasurePlay},
 };
 
 std::vector<Measurement> Choose(const std::vector<std::string_view>& names) {

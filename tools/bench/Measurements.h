@@ -25,5 +25,7 @@ double MeasureSeconds(const Action& work);
 
 /// Events, timers and the action queue, once warm.
 Figures MeasureDispatch();
+/// A busy level with the HUD, played by taps.
+Figures MeasurePlay();
 
 } // namespace qv

@@ -51,6 +51,14 @@ void Playthrough::EnterGame(int64_t secondsLater) {
     Play("until MainUIPanel");
 }
 
+void Playthrough::EnterLevel(int level) {
+    EnterGame();
+    // The server's copy of the level wins at the next launch, so the mirror must have posted.
+    Play(fmt::format("console @goto {}\nrun 11", level));
+    EnterGame();
+    Play("run 1");
+}
+
 Playtest& Playthrough::Game() {
     if (!m_pGame)
         throw std::logic_error("the game has not been launched");

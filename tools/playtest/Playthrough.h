@@ -22,6 +22,8 @@ public:
     void LogIn();
     /// Launches, logs in and waits for the HUD.
     void EnterGame(int64_t secondsLater = 60);
+    /// The same, for a player who has got that far: it takes one launch more to set the level.
+    void EnterLevel(int level);
 
     Playtest& Game();
     LocalServices& Services() { return Game().Host().Services(); }

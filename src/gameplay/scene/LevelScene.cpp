@@ -44,13 +44,11 @@ Handle<BuriedItem> AttachView(SceneObject& object, const ActorBuriedComponent& b
     switch (buried.GetBuryType()) {
     case EBuriedItemType::NORMAL:
     case EBuriedItemType::RANDOM:
-    case EBuriedItemType::REDPACKET:
-        return object.GetOrAdd<BuriedItem>();
+    case EBuriedItemType::REDPACKET: return object.GetOrAdd<BuriedItem>();
     case EBuriedItemType::MOVEABLE:
         Logger::Guard([&] { StartWalking(object, buried.GetPaths(), origin); });
         return object.GetOrAdd<MoveableItem>();
-    case EBuriedItemType::MINE:
-        return object.GetOrAdd<MineItem>();
+    case EBuriedItemType::MINE: return object.GetOrAdd<MineItem>();
     }
     return nullptr;
 }
