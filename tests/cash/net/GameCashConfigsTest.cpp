@@ -53,7 +53,7 @@ TEST_F(GameCashConfigsTest, AValueThatIsNoObjectFailsAndABadConversionRaises) {
           &GameCashConfigs::SetWithDrawControlConfig, &GameCashConfigs::SetAdvConfig, &GameCashConfigs::SetRedCashSign,
           &GameCashConfigs::SetNewUserExclusive}) {
         for (const char* text : {"", "[]", "{"})
-            EXPECT_FALSE((m_pConfigs.*parser)(text)) << text;
+            EXPECT_FALSE(std::invoke(parser, m_pConfigs, text)) << text;
     }
     EXPECT_ANY_THROW(m_pConfigs.SetAdShow(R"({"merge_cash_max":"much"})"));
     EXPECT_ANY_THROW(m_pConfigs.SetAdShow(R"({"banner_show":false,"first_rv_ecpm_config":80.5,"merge_cash_max":1})"));
