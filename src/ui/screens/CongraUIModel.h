@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+#include "ui/panels/IUIModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Reward;
+
+/// One request for the common reward screen: rewards from `RewardItemModule::RewardNoPresent`, which the screen posts.
+class CongraUIModel final : public IUIModel {
+public:
+    using Rewards = std::vector<std::shared_ptr<Reward>>;
+
+    /// The `redpacketLocation` that the tutorial waits for.
+    static constexpr char kNewcomerPacket[] = "新人红包";
+
+    /// A null reward is left out.
+    explicit CongraUIModel(Rewards rewardList, Action closeCallback = {}, bool hasItemCanUse = false)
+        : hasItemCanUse(hasItemCanUse), closeCallback(std::move(closeCallback)), m_pRewardList(std::move(rewardList)) {
+        std::erase(m_pRewardList, nullptr);
+    }
+
+    const Rewards& RewardList() const { return m_pRewardList; }
+
+    /// The rewards are a prop, and the screen offers to use it at once.
+    bool hasItemCanUse;
+    /// For a usable prop it runs when Use is tapped, and only then; otherwise when the screen has gone from view.
+    Action closeCallback;
+    /// Where the red packet came from, for analytics.
+    std::string redpacketLocation;
+
+private:
+    Rewards m_pRewardList;
+};
+
+} // namespace qv
