@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+/// The front of the testers' console, whose one-line commands change the player's state.
+class Commands {
+public:
+    /// Registers the game's commands with the `Commander`.
+    static void Register();
+    /// Runs a line such as "@add gold 100", and answers {"code":0, "msg":"", "data":{"origin":0,"new":100}}.
+    static std::string Execute(std::string_view commandline);
+};
+
+} // namespace qv
