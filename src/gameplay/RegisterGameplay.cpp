@@ -4,6 +4,8 @@
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/actors/MoveableComponent.h"
 #include "gameplay/actors/PassiveViews.h"
+#include "gameplay/hud/MainRedNotify.h"
+#include "gameplay/hud/MainUIPanel.h"
 #include "gameplay/machine/BezierRotateComponent.h"
 #include "gameplay/machine/CollimatorController.h"
 #include "gameplay/machine/DamageUIPanel.h"
@@ -28,6 +30,8 @@ void RegisterGameplay() {
     RegisterComponents<RopeController, HookRayController, MachineCollider, CollimatorController,
                        BezierRotateComponent>();
     RegisterScreens<DamageUIPanel>();
+    RegisterComponents<MainRedNotify>();
+    RegisterScreens<MainUIPanel>();
 }
 
 } // namespace qv
