@@ -25,6 +25,7 @@ TEST_F(ConfigManagerTest, EveryTableLoadsPackedAndPlainWithWorkersAndWithout) {
     const auto expected = TableSizes();
     for (const auto& [table, size] : expected)
         EXPECT_GT(size, 0u) << table;
+    EXPECT_EQ(expected.at("level_config, as played"), expected.at("level_config"));
     EXPECT_EQ(FileUility::GetDocument("item_config").value().rows.size(), expected.at("item_config"));
 
     for (const auto& file : std::filesystem::directory_iterator(BuiltContentFolder() / "text/xml")) {
@@ -76,6 +77,16 @@ TEST_F(ConfigManagerTest, ABadRowEndsItsOwnTableOnly) {
         EXPECT_EQ(ConfigManager::Get<TipsCfgLoader>(), nullptr);
         EXPECT_EQ(GameEnv::GetValue("a"), "2");
     }
+}
+
+TEST_F(ConfigManagerTest, FourProcessorsGiveEachOfThreeWorkersATableAtOnce) {
+    EngineOptions options = DefaultOptions();
+    options.application.processorCount = 4;
+    Boot(options);
+    ConfigManager::Register<ItemConfigLoader, JumpConfigLoader, HookConfigLoader, SceneCfgLoader>();
+    ConfigManager::CreateInstance();
+    Step();
+    EXPECT_EQ(ConfigManager::progress(), 0.75f);
 }
 
 TEST_F(ConfigManagerTest, WithoutWorkersItReadsOneTableAFrame) {
