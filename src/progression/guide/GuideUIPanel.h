@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/panels/UIAnimView.h"
+#include "ui/panels/UIManifest.h"
+
+namespace qv {
+
+struct GuideUIPanelManifest : UIManifest {
+    Control<Image> imgMask{this, "mask"};
+    Control<Image> imgDialogueFixed{this, "dialogue_fixed"};
+    Control<Text> txtFixed{this, "dialogue_fixed/txt1"};
+    Control<SceneObject> traSkipFixed{this, "dialogue_fixed/skip_fixed"};
+    Control<SceneObject> traDialogueLeft{this, "dialogue_left"};
+    Control<Image> imgIconLeft{this, "dialogue_left/icon"};
+    Control<Text> txtLeft{this, "dialogue_left/txtBG/txtleft"};
+    Control<SceneObject> traSkipLeft{this, "dialogue_left/skip_left"};
+    Control<SceneObject> traDialogueRight{this, "dialogue_right"};
+    Control<Image> imgIconRight{this, "dialogue_right/icon1"};
+    Control<Text> txtRight{this, "dialogue_right/txtBG/txtright"};
+    Control<SceneObject> traSkipRight{this, "dialogue_right/skip_right"};
+    Control<SceneObject> traHand{this, "hand"};
+};
+
+/// The tutorial's overlay: a dark mask, the old miner's dialog and two bubbles, and a pointing hand. Every part starts
+/// hidden, and the guide's actions show and hide them. It takes each tap that nothing above it does, and fires
+/// `GuideScreenClickEvent`. Positions are in the world; `show` asks for the mark that says "tap to go on".
+class GuideUIPanel final : public UIAnimView {
+public:
+    /// The mark comes after `interval` seconds, even if the dialog has been hidden meanwhile.
+    void ShowFixedDialog(const std::string& dialog, bool show, float interval);
+    void HideFixedDialog();
+    void ShowLeftDialog(const std::string& dialog, Vec3 pos, bool show);
+    void HideLeftDialog();
+    void ShowRightDialog(const std::string& dialog, Vec3 pos, bool show);
+    void HideRightDialog();
+    /// The hand, with its fingertip at `pos`.
+    void ShowHind(Vec3 pos);
+    void HideHind();
+    void ShowMask();
+    void HideMask();
+
+    GuideUIPanelManifest Manifest;
+
+private:
+    /// The seconds in which a dialog grows.
+    static constexpr float m_intervaltime = 0.2f;
+
+    void OnCreate() override;
+
+    static void PopUp(SceneObject& dialog);
+};
+
+} // namespace qv
