@@ -8,6 +8,7 @@
 #include "gameplay/actors/BuriedMoudle.h"
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/machine/MachineModule.h"
+#include "progression/guide/GuideModule.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<BuriedMoudle>,
         &GameApp::CreateModule<CheatModule>,
         &GameApp::CreateModule<EffectModule>,
+        &GameApp::CreateModule<GuideModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,
         &GameApp::CreateModule<GameTimerModule>,

@@ -43,6 +43,8 @@ TEST_F(TableCheckTest, NamesTheFileAndLineOfABrokenRule) {
         {"tables/level_config.xml", "serverid=\"21002\"", "serverid=\"11001\"", "level_serverid must be its own"},
         {"tables/item_config.xml", "icons/coin", "icons/nothing", "item_icon must be a sprite"},
         {"tables/drwa_config.xml", "draw_reward=\"2001\"", "draw_reward=\"7001\"", "the prize must be an item that"},
+        {"tables/guide_action.xml", "ShowGuideMaskAction", "ShowMaskAction", "Type must be a kind of action"},
+        {"tables/guide_condition.xml", "Args=\"304", "Args=\"diamond", "Type must be a kind of condition"},
         {"tables/guide_step.xml", "Conditions=\"", "Conditions=\"1,", "a step must not use a condition"},
         {"levels/1001.level", "item ", "item 101 bury_pos=530,-965\nitem ", "the item must stay within"},
         {"levels/1001.level", "item ", "item 103 bury_pos=0,-1050\nitem ", "the item must lie clear"},

@@ -18,6 +18,7 @@
 #include "gameplay/machine/HookRayController.h"
 #include "gameplay/machine/MachineController.h"
 #include "gameplay/machine/RopeController.h"
+#include "progression/guide/GuideUIPanel.h"
 #include "ui/hints/CommonHintRoot.h"
 #include "ui/panels/PanelManager.h"
 
@@ -64,6 +65,10 @@ bool IsHudOnTop() {
     return PanelManager::MainPanelIsOnTop() && !IsDialogUp();
 }
 
+Handle<GuideUIPanel> GuideOnTop() {
+    return IsDialogUp() ? nullptr : PanelManager::TopPanel().As<GuideUIPanel>();
+}
+
 /// 0 for what is best left alone, 1 for what is merely in the way, 2 for what is wanted.
 int Worth(const BuriedItem& item) {
     const auto buried = item.OwnerComponent<ActorBuriedComponent>();
@@ -86,7 +91,7 @@ int Autoplay::Play(int levels) {
             level = CurrentLevel();
             deadline = Time::Now() + kMaxSecondsPerLevel;
         }
-        if (levels <= 0 && PanelManager::MainPanel() && !LevelSceneManager::Instance()->IsMoving() && IsHudOnTop())
+        if (levels <= 0 && PanelManager::MainPanel() && !LevelSceneManager::Instance()->IsMoving() && (IsHudOnTop() || GuideOnTop()))
             return level;
         if (Application::IsQuitRequested() || Time::Now() > deadline) {
             const Handle<UIBase> top = PanelManager::TopPanel();
@@ -104,7 +109,20 @@ void Autoplay::Act() {
 
 bool Autoplay::AnswerScreen() {
     m_pPlaytest.RunFor(kReadSeconds);
+    if (const Handle<GuideUIPanel> guide = GuideOnTop())
+        return FollowGuide(*guide);
     return IsHudOnTop() || std::ranges::any_of(kWaysOn, [this](std::string_view path) { return TryTap(path); });
+}
+
+bool Autoplay::FollowGuide(const GuideUIPanel& guide) {
+    const GuideUIPanelManifest& parts = guide.Manifest;
+    for (const auto* sign : {&parts.traHand, &parts.traSkipFixed, &parts.traSkipLeft, &parts.traSkipRight}) {
+        if ((*sign)->ActiveInHierarchy()) {
+            m_pPlaytest.Tap(Camera::MainView().WorldToScreen((*sign)->Position().XY()));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplay::Mine(MachineController& machine) {

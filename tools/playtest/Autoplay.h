@@ -4,6 +4,7 @@
 
 namespace qv {
 
+class GuideUIPanel;
 class MachineController;
 
 /// Plays as a patient player would. It may look at anything, but it acts by taps alone: it answers whatever screen is
@@ -12,14 +13,17 @@ class Autoplay {
 public:
     explicit Autoplay(Playtest& playtest) : m_pPlaytest(playtest) {}
 
-    /// Plays until that many more levels are finished and the HUD is on top, and gives the level then reached. Raises
+    /// Plays until that many more levels are finished and the HUD or the guide is on top, and gives the level then reached. Raises
     /// when it gets no further.
     int Play(int levels);
 
-private:
-    /// Takes at least one frame.
+    /// One move, or one wait. It takes at least a frame.
     void Act();
+
+private:
     bool AnswerScreen();
+    /// Taps where the hand points, or else on a dialog's mark. False while the guide shows neither.
+    bool FollowGuide(const GuideUIPanel& guide);
     bool Mine(MachineController& machine);
     bool IsWorthThrowing(MachineController& machine);
     /// False when no tap would reach such an object.

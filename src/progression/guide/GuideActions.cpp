@@ -27,6 +27,8 @@
 #include "progression/guide/GuideUtil.h"
 #include "ui/panels/PanelManager.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -101,7 +103,7 @@ public:
 
     void Exit() final {
         if (m_guideUIPanel)
-            (*m_guideUIPanel.*Hide)();
+            std::invoke(Hide, *m_guideUIPanel);
     }
 
 private:
@@ -166,7 +168,7 @@ public:
 private:
     void Show(GuideUIPanel& screen) const override {
         const Vec3 position = GuideUtil::GetGuidePos(m_strTarget) + m_vOffset;
-        (screen.*ShowBubble)(dialogmsg, {position.x, position.y, 0}, m_show);
+        std::invoke(ShowBubble, screen, dialogmsg, Vec3{position.x, position.y, 0}, m_show);
     }
 
     std::string dialogmsg;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/scene/ComponentType.h"
+#include "engine/base/TypeName.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace qv {
 

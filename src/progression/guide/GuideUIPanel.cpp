@@ -17,7 +17,7 @@ void GuideUIPanel::OnCreate() {
 void GuideUIPanel::PopUp(SceneObject& dialog) {
     dialog.SetActive(true);
     dialog.SetLocalScale(0);
-    Tween::Scale(dialog, 1.f, m_intervaltime);
+    Tween::Scale(&dialog, 1.f, m_intervaltime);
 }
 
 void GuideUIPanel::ShowFixedDialog(const std::string& dialog, bool show, float interval) {

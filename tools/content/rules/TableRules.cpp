@@ -5,6 +5,8 @@
 #include "data/tables/GameKeys.h"
 #include "engine/render/Sprite.h"
 #include "events/types/EEffectType.h"
+#include "progression/guide/GuideActionNode.h"
+#include "progression/guide/GuideConditonNode.h"
 
 #include <cmath>
 #include <numbers>
@@ -197,6 +199,11 @@ std::vector<SourceRow> Named(Row row, std::string_view list, std::string_view ta
     return rows;
 }
 
+template <class Node>
+bool IsOfAKind(Row row) {
+    return Node::Create(row.Text("Type"), row.Text("Args")) != nullptr;
+}
+
 bool Does(Row step, std::string_view type, std::string_view args = {}) {
     return any_of(Named(step, "Actions", "guide_action"),
                   [&](Row action) { return action.Text("Type") == type && action.Text("Args").starts_with(args); });
@@ -330,6 +337,8 @@ constexpr RowRule kRowRules[] = {
 
     {"item_config", "item_icon must be a sprite", [](Row r) { return IsSprite(r.Text("item_icon")); }},
 
+    {"guide_action", "Type must be a kind of action that can read Args", IsOfAKind<GuideActionNode>},
+    {"guide_condition", "Type must be a kind of condition that can read Args", IsOfAKind<GuideConditonNode>},
     {"guide_cfg", "a guide must close the guide screen", ClosesItsScreen},
     {"guide_cfg", "a guide's conditions must exist",
      [](Row r) { return !Named(r, "Conditions", "guide_condition").empty(); }},
