@@ -8,6 +8,7 @@
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
 #include "platform/RegisterPlatform.h"
+#include "progression/RegisterProgression.h"
 #include "ui/RegisterUI.h"
 #include "ui/hints/CommonHintUtil.h"
 
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterData();
     RegisterUI();
     RegisterGameplay();
+    RegisterProgression();
     RegisterCash();
     RegisterPlatform();
 

@@ -91,7 +91,8 @@ int Autoplay::Play(int levels) {
             level = CurrentLevel();
             deadline = Time::Now() + kMaxSecondsPerLevel;
         }
-        if (levels <= 0 && PanelManager::MainPanel() && !LevelSceneManager::Instance()->IsMoving() && (IsHudOnTop() || GuideOnTop()))
+        if (levels <= 0 && PanelManager::MainPanel() && !LevelSceneManager::Instance()->IsMoving() &&
+            (IsHudOnTop() || GuideOnTop()))
             return level;
         if (Application::IsQuitRequested() || Time::Now() > deadline) {
             const Handle<UIBase> top = PanelManager::TopPanel();

@@ -13,8 +13,8 @@ class Autoplay {
 public:
     explicit Autoplay(Playtest& playtest) : m_pPlaytest(playtest) {}
 
-    /// Plays until that many more levels are finished and the HUD or the guide is on top, and gives the level then reached. Raises
-    /// when it gets no further.
+    /// Plays until that many more levels are finished and the HUD or the guide is on top, and gives the level then
+    /// reached. Raises when it gets no further.
     int Play(int levels);
 
     /// One move, or one wait. It takes at least a frame.

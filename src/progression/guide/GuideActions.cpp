@@ -177,7 +177,8 @@ private:
     bool m_show = false;
 };
 
-class ShowLeftDialogAction final : public ShowBubbleAction<&GuideUIPanel::ShowLeftDialog, &GuideUIPanel::HideLeftDialog> {
+class ShowLeftDialogAction final
+    : public ShowBubbleAction<&GuideUIPanel::ShowLeftDialog, &GuideUIPanel::HideLeftDialog> {
     using ShowBubbleAction::ShowBubbleAction;
 };
 
@@ -209,16 +210,15 @@ public:
 
         m_btn = m_spriteRender->Object().GetOrAdd<Button>();
         m_btn->SetGreys(false);
-        m_btn->SetSortingOrder(m_setlayer);
         SetTappable(true);
         m_btn->onClick.Add([id = m_buryid] { Events<BuriedItemClickEvent>::Fire({id}); });
     }
 
     void Exit() override {
-        if (m_spriteRender)
-            m_spriteRender->SetSortingOrder(m_lastlayer);
-        if (m_btn)
-            SetTappable(false);
+        if (!m_spriteRender || !m_btn)
+            return;
+        m_spriteRender->SetSortingOrder(m_lastlayer);
+        SetTappable(false);
     }
 
 private:
@@ -226,7 +226,7 @@ private:
         m_btn->onClick.Clear();
         m_btn->SetInteractable(tappable);
         // The button stays on the item, where it must not keep taps from the machine.
-        m_btn->SetRaycastTarget(tappable);
+        m_spriteRender->SetRaycastTarget(tappable);
     }
 
     int m_buryid = 0;
