@@ -43,7 +43,13 @@ void RoutineRunner::RunEndOfFrame() {
         if (!entry.ended && entry.stack.back().Current().endOfFrame)
             Resume(entry);
     }
-    std::erase_if(m_pEntries, [](const auto& entry) { return entry->ended; });
+    // The ended ones are freed last, because a routine's locals may start or stop routines as they go.
+    std::vector<std::unique_ptr<Entry>> ended;
+    for (auto& entry : m_pEntries) {
+        if (entry->ended)
+            ended.push_back(std::move(entry));
+    }
+    std::erase(m_pEntries, nullptr);
 }
 
 // A nested routine starts at once, and its caller goes on as soon as it ends.

@@ -212,7 +212,19 @@ void SceneGraph::Retire(const Components& components) {
     }
     for (Component* component : retiring)
         Refresh(*component);
+    const auto isInDyingTree = [](const Component& component) {
+        const SceneObject* object = &component.Object();
+        while (object && !object->m_bDying)
+            object = object->m_pParent;
+        return object != nullptr;
+    };
     for (Component* component : retiring) {
+        if (!isInDyingTree(*component)) {
+            // An earlier step has moved it to safety, into a pool perhaps, where it must go on working.
+            component->m_bDying = false;
+            Refresh(*component);
+            continue;
+        }
         if (component->m_bCreated)
             Run(*component, &Component::OnDestroy);
         m_pRoutines.StopAll(*component);
@@ -239,9 +251,12 @@ void SceneGraph::Destroy(SceneObject& object) {
 }
 
 void SceneGraph::Destroy(Component& component) {
-    if (component.m_bDying)
+    if (std::exchange(component.m_bDying, true))
         return;
-    Retire({&component});
+    Refresh(component);
+    if (component.m_bCreated)
+        Run(component, &Component::OnDestroy);
+    m_pRoutines.StopAll(component);
     component.Expire();
     m_pRemains.push_back(TakeOut(component.Object().m_pComponents, component));
 }

@@ -42,11 +42,14 @@ public:
         Note("waited");
     }
 
+    Routine Hold(std::shared_ptr<void> /*held*/) { co_yield Wait::Seconds(10); }
+
     std::string failIn;
     Handle<Probe> other;
     int number = 0;
     bool quiet = false;
     Action onFrame;
+    Action onDestroy;
 
 private:
     void Record(const std::string& step) {
@@ -64,7 +67,10 @@ private:
         onFrame();
     }
     void OnDisable() override { Record("disable"); }
-    void OnDestroy() override { Record("destroy"); }
+    void OnDestroy() override {
+        Record("destroy");
+        onDestroy();
+    }
 };
 
 class SceneTest : public EngineTest {
@@ -103,6 +109,18 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAndItsNeighboursInMidStep) {
     EXPECT_EQ(TakeNotes(), "a.frame a.disable b.disable a.destroy b.destroy ");
 }
 
+TEST_F(SceneTest, AChildMovedToSafetyByADestructionStepGoesOnWorking) {
+    const auto root = Spawn("node a\n Probe\n node b\n  Probe");
+    const auto child = root->Find("b");
+    Step();
+    TakeNotes();
+    root->Get<Probe>()->onDestroy = [&] { child->SetParent(nullptr); };
+    root->DestroyImmediate();
+    Step();
+    child->Get<Probe>()->DestroyImmediate();
+    EXPECT_EQ(TakeNotes(), "a.disable b.disable a.destroy b.enable b.frame b.disable b.destroy ");
+}
+
 TEST_F(SceneTest, ACloneKeepsItsNameAndValuesAndPointsIntoItself) {
     const auto first = Spawn("node \"a (1)\"\n Probe other=b number=3\n node b\n  Probe");
     const auto second = first->Clone();
@@ -131,6 +149,18 @@ TEST_F(SceneTest, RoutinesNestWaitAndEndWithTheirOwner) {
     probe->Object().DestroyImmediate();
     Step();
     EXPECT_EQ(TakeNotes(), "stopped1 orphan1 ");
+}
+
+TEST_F(SceneTest, WhatAStoppedRoutineHeldMayStopOthersAsItIsFreed) {
+    const auto probe = SceneObject::Create("a")->Add<Probe>();
+    probe->quiet = true;
+    std::shared_ptr<void> guard(nullptr, [probe](void*) { probe->StopAllRoutines(); });
+    probe->StopRoutine(probe->StartRoutine(probe->Hold(std::move(guard))));
+    probe->StartRoutine(probe->Tour());
+    Step();
+    TakeNotes();
+    RunFor(1);
+    EXPECT_EQ(TakeNotes(), "");
 }
 
 TEST_F(SceneTest, AnAsynchronousLoadCompletesBetweenCreationAndTheFirstFrame) {
