@@ -1,6 +1,7 @@
 #include "app/GameModules.h"
 
 #include "cash/account/CheatModule.h"
+#include "cash/withdraw/WithDrawModule.h"
 #include "core/host/GameModuleBase.h"
 #include "core/time/GameTimerModule.h"
 #include "data/audio/AudioModule.h"
@@ -8,6 +9,7 @@
 #include "gameplay/actors/BuriedMoudle.h"
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/machine/MachineModule.h"
+#include "progression/conditions/ConditionModule.h"
 #include "progression/guide/GuideModule.h"
 
 namespace qv {
@@ -20,11 +22,13 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<AudioModule>,
         &GameApp::CreateModule<BuriedMoudle>,
         &GameApp::CreateModule<CheatModule>,
+        &GameApp::CreateModule<ConditionModule>,
         &GameApp::CreateModule<EffectModule>,
         &GameApp::CreateModule<GuideModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,
         &GameApp::CreateModule<GameTimerModule>,
+        &GameApp::CreateModule<WithDrawModule>,
     };
     // clang-format on
 }

@@ -2,8 +2,12 @@
 
 #include "cash/account/CashFormulaLoaders.h"
 #include "cash/net/GameCashNetwork.h"
+#include "cash/withdraw/WithDrawalRecordUIPanel.h"
+#include "cash/withdraw/WithDrawalUIPanel.h"
+#include "cash/withdraw/WithdrawCfgLoader.h"
 #include "data/state/GameServerData.h"
 #include "data/tables/ConfigManager.h"
+#include "ui/panels/UIRegistry.h"
 
 namespace qv {
 namespace {
@@ -20,7 +24,10 @@ void QueryUserData(GameServerData::QueryDone done, int userId, const UserDataKey
 } // namespace
 
 void RegisterCash() {
-    ConfigManager::Register<NewCashConfigLoader, UserTestConfigLoader, CashFormulaLoader, CatAdvCfgLoader>();
+    ConfigManager::Register<NewCashConfigLoader, UserTestConfigLoader, CashFormulaLoader, CatAdvCfgLoader,
+                            WithdrawCfgLoader>();
+    RegisterScreens<WithDrawalUIPanel, WithDrawalRecordUIPanel>();
+    RegisterViews<WithdrawalGoldItemSubPanel, WithdrawalRedItemSubPanel, WithdrawalRecordItemSubPanel>();
     GameServerData::Instance().Connect({&PostUserData, &QueryUserData});
 }
 

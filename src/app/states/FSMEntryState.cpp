@@ -5,11 +5,14 @@
 #include "cash/account/GameCashState.h"
 #include "cash/net/GameCashConfigs.h"
 #include "cash/net/GameCashNetwork.h"
+#include "cash/withdraw/WithDrawModule.h"
+#include "cash/withdraw/WithdrawCfgLoader.h"
 #include "core/events/Events.h"
 #include "core/host/GameApp.h"
 #include "core/log/Logger.h"
 #include "core/records/JsonUtil.h"
 #include "data/state/GameState.h"
+#include "data/tables/ConfigManager.h"
 #include "events/CashEvents.h"
 #include "ui/hints/CommonHintUtil.h"
 
@@ -42,7 +45,8 @@ std::optional<std::string> TableIn(const std::string& value) {
 }
 
 void ApplyWithDrawGrads(const std::string& value) {
-    TableIn(value);
+    if (const std::optional<std::string> table = TableIn(value))
+        ConfigManager::Get<WithdrawCfgLoader>()->InitializeFromString(*table);
 }
 
 void ApplyCashAConfig(const std::string& value) {
@@ -57,8 +61,9 @@ void ApplyWithdrawList(const std::string& value) {
         return;
     }
     Logger::LogDebugFormat("withdraw list cash config:{0}", value);
-    const Json* list = JsonUtil::GetObject(*json, GameCashConfigs::KEY_WITHDRAW_LIST_CONF);
-    if (!list)
+    if (const Json* list = JsonUtil::GetObject(*json, GameCashConfigs::KEY_WITHDRAW_LIST_CONF))
+        GameApp::GetModule<WithDrawModule>()->InitializeWithdrawList(*list);
+    else
         Logger::LogErrorFormat("withdraw list not found, data:{0}", value);
 }
 

@@ -31,6 +31,8 @@ struct CashCommonState::PendingWithdrawal {
     std::string_view refusalLine = "send with drawal fail(level:{0})";
     /// Whether a payment adds to `TotalPay` and is announced.
     bool countsAsPay = true;
+    /// A gold step is made once, however often the server confirms it.
+    bool isStep = false;
 };
 
 bool CashCommonState::RequireWechatLogin() const {
@@ -43,9 +45,10 @@ auto CashCommonState::AnswerTo(PendingWithdrawal withdrawal) {
     const auto receive = [this, asked = std::move(withdrawal)](int effect, int code, const std::string& message,
                                                                bool autopay, const ServerUserInfo* info) {
         const bool ok = effect > 0;
-        const float paid = ok ? BookWithdrawal(asked, autopay, info) : 0;
+        const bool isNew = ok && !(asked.isStep && GetWithdrawedCount(asked.id) > 0);
+        const float paid = isNew ? BookWithdrawal(asked, autopay, info) : 0;
         Logger::Guard([&] { asked.done(ok, asked.id, asked.amount, code, message, autopay); });
-        if (ok && autopay && asked.countsAsPay)
+        if (isNew && autopay && asked.countsAsPay)
             Events<PaySucceedEvent>::Fire({asked.id, asked.amount, paid});
         Logger::LogFormat(ok ? asked.successLine : asked.refusalLine, asked.id, asked.amount);
     };
@@ -70,9 +73,10 @@ bool CashCommonState::WithDrawal(WithDrawalDone done, int drawid, float drawal, 
     const auto answer = [done](bool ok, int id, float amount, int code, const std::string& message, bool autopay) {
         done(ok, id, amount, code, message, ok && autopay);
     };
-    GameCashNetwork::Instance()->WithDraw(
-        AnswerTo({answer, drawid, drawal, drawid, "send with drawal succeed(id:{0})"}), UserId(), drawid, drawal,
-        OpenId(), platform, kind, moneyType, 0, 0);
+    PendingWithdrawal withdrawal{answer, drawid, drawal, drawid, "send with drawal succeed(id:{0})"};
+    withdrawal.isStep = kind == static_cast<int>(EWithdrawKind::STEP);
+    GameCashNetwork::Instance()->WithDraw(AnswerTo(withdrawal), UserId(), drawid, drawal, OpenId(), platform, kind,
+                                          moneyType, 0, 0);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "support/game/GameTest.h"
 #include "support/game/LoadGameState.h"
 
-
 #include <climits>
 
 namespace qv {
@@ -52,9 +51,8 @@ TEST_F(ConditionSystemTest, TheValueTypeDecidesWhatATriggerDoes) {
         std::vector<int> values;
         int progress, changes, completions;
     } cases[] = {
-        {ACCUM, {1, 1, 1, 1}, 4, 4, 2}, {ACCUM, {INT_MAX, 1}, INT_MAX, 2, 2},
-        {SET, {5, 2, 2}, 2, 3, 1},      {MAX_SET, {2, 1, 2, 6}, 6, 2, 1},
-        {EConditionValueType{3}, {9}, 0, 0, 0},
+        {ACCUM, {1, 1, 1, 1}, 4, 4, 2},   {ACCUM, {INT_MAX, 1}, INT_MAX, 2, 2},   {SET, {5, 2, 2}, 2, 3, 1},
+        {MAX_SET, {2, 1, 2, 6}, 6, 2, 1}, {EConditionValueType{3}, {9}, 0, 0, 0},
     };
     for (const auto& c : cases) {
         Probe target(SHARE_GAME_TIMES, c.valueType);

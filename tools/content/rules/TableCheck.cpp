@@ -1,6 +1,7 @@
 #include "content/rules/TableCheck.h"
 
 #include "cash/account/CashFormulaData.h"
+#include "cash/withdraw/WithdrawCfgLoader.h"
 #include "content/rules/TableRules.h"
 #include "core/text/StringUtil.h"
 #include "data/tables/AchieveCfgLoader.h"
@@ -81,6 +82,7 @@ constexpr Schema kSchemas[] = {
     {"superminer_config", "superminer_id", Columns<Superminercfg>},
     {"tips_config", "tips_key", Columns<TipsCfg>},
     {"user_test_config", "user_text_id", Columns<UserTestConfig>},
+    {"withdraw_config", "withdraw_id", Columns<WithdrawCfg>},
 };
 
 class TableChecker {
