@@ -32,6 +32,7 @@ public:
     // Each of these raises without a row.
     int GetBuryId() const { return Row().bury_id; }
     EBuriedItemType GetBuryType() const { return static_cast<EBuriedItemType>(Row().bury_type); }
+    const std::string& GetBuryName() const { return Row().bury_name; }
     int GetBuryGold() const { return Row().bury_gold; }
     int GetBuryWeight() const { return Row().bury_weight; }
     float GetBuryDamange() const { return Row().bury_damage; }

@@ -8,10 +8,20 @@
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelSceneManager.h"
+#include "core/host/GameApp.h"
+#include "gameplay/machine/MachineController.h"
+#include "gameplay/rewards/RewardInfo.h"
+#include "progression/rewards/RewardItemModule.h"
 
 namespace qv {
+namespace {
+
+constexpr EFunctionId kSource = EFunctionId::FUNCTION_ID_LEVEL_MAP;
+
+} // namespace
 
 void LevelModule::OnEnterGame() {
+    m_pRewardItemModule = GameApp::GetModule<RewardItemModule>();
     if (!LevelSceneManager::FindLevel(MapLevelId())) {
         Logger::LogErrorFormat("the saved level {0} does not exist", MapLevelId());
         SetMapLevelId(GameConfiguration::Instance().ENTRY_MAP_ID);
@@ -46,13 +56,28 @@ int LevelModule::CalcNextLevelId(int levelMapId) const {
     return levels ? levels->GetNextLevelId(levelMapId) : -1;
 }
 
-void LevelModule::DoCollectActorBuried(const ActorBuriedComponent& buried, const LevelMap& /*map*/, int& gold,
+void LevelModule::DoCollectActorBuried(const ActorBuriedComponent& buried, const LevelMap& map, int& gold,
                                        std::map<std::string, std::string>& /*rewards*/) {
     // A red packet is the business of those who hear that it was collected.
     if (buried.GetBuryType() == EBuriedItemType::RANDOM)
         CollectRandomItem(buried, gold);
     else if (buried.GetBuryType() != EBuriedItemType::REDPACKET)
-        gold = buried.GetBuryGold();
+        CollectPlainItem(buried, map, gold);
+}
+
+void LevelModule::CollectPlainItem(const ActorBuriedComponent& buried, const LevelMap& map, int& gold) {
+    gold = buried.GetBuryGold();
+    if (!m_pRewardItemModule)
+        return;
+    const auto info = NewLevelMapRewardInfo(buried.GetBuryName());
+    if (gold > 0)
+        m_pRewardItemModule->OnGainGold(gold, kSource, info, ERewardFlags::PRESENTATIVE);
+    if (!map.GetData())
+        return;
+    if (buried.GetBuryDamange() > 0)
+        m_pRewardItemModule->OnHurt(buried.GetBuryDamange(), kSource, info, ERewardFlags::NORMAL);
+    if (buried.GetBuryTreatment() > 0)
+        m_pRewardItemModule->OnTreament(buried.GetBuryTreatment(), kSource, info, ERewardFlags::NORMAL);
 }
 
 void LevelModule::CollectRandomItem(const ActorBuriedComponent& buried, int& gold) {
@@ -63,8 +88,21 @@ void LevelModule::CollectRandomItem(const ActorBuriedComponent& buried, int& gol
         Logger::LogError("");
         return;
     }
-    if (draw->RewardId() == static_cast<int>(EEffectType::GOLD))
+    const bool isGold = draw->RewardId() == static_cast<int>(EEffectType::GOLD);
+    if (isGold)
         gold = SaturateCast(draw->RewardValue());
+    if (m_pRewardItemModule) {
+        m_pRewardItemModule->OnGainReward(draw->RewardId(), draw->RewardValue(), kSource, NewLevelMapRewardInfo(""),
+                                          isGold ? ERewardFlags::PRESENTATIVE : ERewardFlags::NORMAL);
+    }
+}
+
+std::shared_ptr<LevelMapRewardInfo> LevelModule::NewLevelMapRewardInfo(std::string buryname) {
+    auto info = std::make_shared<LevelMapRewardInfo>();
+    info->burieditemname = std::move(buryname);
+    if (const Handle<MachineController> machine = Global<MachineController>::Value())
+        info->startpos = machine->GetFloatingStartPos();
+    return info;
 }
 
 Handle<Actor> LevelModule::MakeNewActor(std::string configId, std::string scriptId) {

@@ -3,6 +3,7 @@
 #include "core/host/GameModuleBase.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -10,6 +11,8 @@ namespace qv {
 class Actor;
 class ActorBuriedComponent;
 class LevelMap;
+class RewardItemModule;
+struct LevelMapRewardInfo;
 
 /// The flow of levels: enters the player's level with the game, moves on to others, and turns a collected item into
 /// rewards.
@@ -36,6 +39,11 @@ public:
 private:
     void SetMapLevelId(int id);
     void CollectRandomItem(const ActorBuriedComponent& buried, int& gold);
+    void CollectPlainItem(const ActorBuriedComponent& buried, const LevelMap& map, int& gold);
+    /// A floating text with that name, beside the machine.
+    static std::shared_ptr<LevelMapRewardInfo> NewLevelMapRewardInfo(std::string buryname);
+
+    Handle<RewardItemModule> m_pRewardItemModule;
 };
 
 } // namespace qv
