@@ -7,10 +7,13 @@
 #include "data/audio/AudioModule.h"
 #include "data/effects/EffectModule.h"
 #include "gameplay/actors/BuriedMoudle.h"
+#include "gameplay/buffers/BufferModule.h"
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/machine/MachineModule.h"
 #include "progression/conditions/ConditionModule.h"
 #include "progression/guide/GuideModule.h"
+#include "progression/rewards/RewardItemModule.h"
+#include "progression/rewards/RewardModule.h"
 
 namespace qv {
 
@@ -19,7 +22,9 @@ std::vector<ModuleFactory> GameModules() {
     // clang-format off
     return {
         &GameApp::CreateModule<GameModuleBase>,
+        &GameApp::CreateModule<RewardModule>,
         &GameApp::CreateModule<AudioModule>,
+        &GameApp::CreateModule<BufferModule>,
         &GameApp::CreateModule<BuriedMoudle>,
         &GameApp::CreateModule<CheatModule>,
         &GameApp::CreateModule<ConditionModule>,
@@ -27,6 +32,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<GuideModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,
+        &GameApp::CreateModule<RewardItemModule>,
         &GameApp::CreateModule<GameTimerModule>,
         &GameApp::CreateModule<WithDrawModule>,
     };

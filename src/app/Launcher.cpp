@@ -4,6 +4,8 @@
 #include "app/states/FSMEntryState.h"
 #include "app/states/LaunchStates.h"
 #include "cash/net/GameCashNetwork.h"
+#include "console/Commander.h"
+#include "console/Commands.h"
 #include "core/host/GameApp.h"
 #include "core/host/Singleton.h"
 #include "core/log/EngineConsoleAppender.h"
@@ -22,10 +24,12 @@
 #include "data/tables/GameConfiguration.h"
 #include "data/tables/TipsCfgLoader.h"
 #include "engine/base/Screen.h"
+#include "gameplay/buffers/BufferPools.h"
 #include "platform/ads/TopOnController.h"
 #include "platform/analytics/SdkTemplates.h"
 #include "platform/native/Platform.h"
 #include "platform/native/WxPlatform.h"
+#include "progression/rewards/RewardsPools.h"
 
 namespace qv {
 namespace {
@@ -47,7 +51,11 @@ void Launcher::OnFirstFrame() {
 }
 
 Routine Launcher::InitializeGame(Action done) {
+    BufferPools::Initialize();
+    RewardsPools::Initialize();
     EncriptIniter::Initialize();
+    Commands::Register();
+    Commander::Instance().SetPrefixLength(1); // The "@" that opens a command.
     co_yield LoadSdkConfig();
 
     SetSdkConfig();

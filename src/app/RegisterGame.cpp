@@ -7,6 +7,7 @@
 #include "cash/RegisterCash.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
+#include "gameplay/rewards/RewardHandlers.h"
 #include "platform/RegisterPlatform.h"
 #include "progression/RegisterProgression.h"
 #include "ui/RegisterUI.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     GameAppSetup setup;
     setup.modules = GameModules();
     setup.updateHints = &CommonHintUtil::Update;
+    setup.registerRewardPresentativeHandler = &RegisterRewardPresentativeHandler;
     GameApp::Configure(std::move(setup));
 }
 

@@ -1,3 +1,4 @@
+#include "console/Commands.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Application.h"
@@ -44,6 +45,10 @@ void Drag(Playtest& playtest, Arguments& arguments, Json&) {
     const Vec2 to = arguments.Point();
     arguments.End();
     playtest.Drag(from, to);
+}
+
+void Console(Playtest&, Arguments& arguments, Json& answer) {
+    answer["reply"] = Commands::Execute(arguments.Rest());
 }
 
 void Type(Playtest& playtest, Arguments& arguments, Json&) {
@@ -123,6 +128,7 @@ constexpr Command kCommands[] = {
     {"screens", "", Screens},
     {"tree", "[PATH]", Tree},
     {"expect", "PATH TEXT", Expect},
+    {"console", "LINE", Console},
     {"autoplay", "LEVELS", PlayByItself},
     {"shot", "FILE", Shot},
 };

@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelModule.h"
 
+#include "core/host/GameApp.h"
 #include "core/log/Logger.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
@@ -8,7 +9,6 @@
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelSceneManager.h"
-#include "core/host/GameApp.h"
 #include "gameplay/machine/MachineController.h"
 #include "gameplay/rewards/RewardInfo.h"
 #include "progression/rewards/RewardItemModule.h"

@@ -113,18 +113,22 @@ void PeripheryRewardPresentativeHandler::PresentReward(const RewardPtr& reward) 
 
     const GameConfiguration& config = GameConfiguration::Instance();
     const std::string sprite = isGold ? config.GOLD_SPRITE_NAME : config.REDPACKET_SPRITE_NAME;
-    const Vec3 target = isGold ? CommonHintRoot::MainUIPanleGoldIconPos() : CommonHintRoot::MainUIPanelRedpacketIconPos();
-    const Vec3 floatRoot = isGold ? CommonHintRoot::MainuipanelGoldFloatRoot() : CommonHintRoot::MainuipanelRedpacketFloatRoot();
+    const Vec3 target =
+        isGold ? CommonHintRoot::MainUIPanleGoldIconPos() : CommonHintRoot::MainUIPanelRedpacketIconPos();
+    const Vec3 floatRoot =
+        isGold ? CommonHintRoot::MainuipanelGoldFloatRoot() : CommonHintRoot::MainuipanelRedpacketFloatRoot();
     const std::string amount = reward->ValueString();
     const auto land = [reward, amount, sprite, floatRoot](bool) { Land(*reward, "+" + amount, sprite, floatRoot, {}); };
-    CommonHintUtil::ShowFlyAnimation(amount, sprite, info->startpos, target, CoinCount(*reward), land, 0, kScreenFlightSeconds);
+    CommonHintUtil::ShowFlyAnimation(amount, sprite, info->startpos, target, CoinCount(*reward), land, 0,
+                                     kScreenFlightSeconds);
 }
 
 void RegisterRewardPresentativeHandler() {
     const Handle<RewardModule> rewards = GameApp::GetModule<RewardModule>();
     if (!rewards)
         return;
-    rewards->RegisterPresentativeHandler(EFunctionId::FUNCTION_ID_LEVEL_MAP, std::make_shared<LevelMapRewardPresentativeHandler>());
+    rewards->RegisterPresentativeHandler(EFunctionId::FUNCTION_ID_LEVEL_MAP,
+                                         std::make_shared<LevelMapRewardPresentativeHandler>());
     for (const EFunctionId source : kScreenSources)
         rewards->RegisterPresentativeHandler(source, std::make_shared<PeripheryRewardPresentativeHandler>());
 }

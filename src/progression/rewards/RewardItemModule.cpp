@@ -21,7 +21,8 @@ RewardPtr Build(auto value, EFunctionId fromId, RewardContextPtr context, ERewar
 }
 
 bool IsProp(int rewardId) {
-    return rewardId == RewardMedicine::kRewardId || rewardId == RewardRocketMissle::kRewardId || rewardId == RewardLockPos::kRewardId;
+    return rewardId == RewardMedicine::kRewardId || rewardId == RewardRocketMissle::kRewardId ||
+           rewardId == RewardLockPos::kRewardId;
 }
 
 // The kinds that a text may name.
@@ -35,7 +36,8 @@ bool IsWrittenAsReal(int rewardId) {
 }
 
 /// `build` is given the id and the fields of each item that has from two to `maxFields` of them.
-std::vector<RewardPtr> ParseList(EFunctionId fromId, std::string_view data, char sep1, char sep2, size_t maxFields, const auto& build) {
+std::vector<RewardPtr> ParseList(EFunctionId fromId, std::string_view data, char sep1, char sep2, size_t maxFields,
+                                 const auto& build) {
     std::vector<RewardPtr> rewards;
     if (data.empty())
         return rewards;
@@ -49,7 +51,9 @@ std::vector<RewardPtr> ParseList(EFunctionId fromId, std::string_view data, char
                 rewards.push_back(std::move(reward));
         }
         if (errors > 0) {
-            Logger::LogErrorFormat("reward data has {0} error, please check the data(from:{1} data:{2} sep1:'{3}' sep2:'{4}'", errors, fromId, data, sep1, sep2);
+            Logger::LogErrorFormat(
+                "reward data has {0} error, please check the data(from:{1} data:{2} sep1:'{3}' sep2:'{4}'", errors,
+                fromId, data, sep1, sep2);
         }
     });
     return rewards;
@@ -87,7 +91,8 @@ void RewardItemModule::OnTreament(float hp, EFunctionId fromId, RewardContextPtr
     Post(NewTreamentReward(hp, fromId, std::move(context), flags));
 }
 
-void RewardItemModule::OnGainRedpacekt(int cashPoints, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+void RewardItemModule::OnGainRedpacekt(int cashPoints, EFunctionId fromId, RewardContextPtr context,
+                                       ERewardFlags flags) {
     Post(NewRedpacektReward(cashPoints, fromId, std::move(context), flags));
 }
 
@@ -95,7 +100,8 @@ void RewardItemModule::OnGainTrainPoints(int points, EFunctionId fromId, RewardC
     Post(NewTrainPointsReward(points, fromId, std::move(context), flags));
 }
 
-void RewardItemModule::OnGainRaffleTicket(int tickets, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+void RewardItemModule::OnGainRaffleTicket(int tickets, EFunctionId fromId, RewardContextPtr context,
+                                          ERewardFlags flags) {
     Post(NewReffleTicketReward(tickets, fromId, std::move(context), flags));
 }
 
@@ -103,7 +109,8 @@ void RewardItemModule::OnGainCash(int cashPoints, EFunctionId fromId, RewardCont
     Post(NewCashReward(cashPoints, fromId, std::move(context), flags));
 }
 
-void RewardItemModule::OnGainReward(int rewardId, double value, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+void RewardItemModule::OnGainReward(int rewardId, double value, EFunctionId fromId, RewardContextPtr context,
+                                    ERewardFlags flags) {
     Post(NewReward(fromId, rewardId, value, std::move(context), flags));
 }
 
@@ -111,74 +118,78 @@ RewardPtr RewardItemModule::NewGoldReward(int gold, EFunctionId fromId, RewardCo
     return Build<RewardGold>(gold, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewDamgaeReward(float hp, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewDamgaeReward(float hp, EFunctionId fromId, RewardContextPtr context,
+                                            ERewardFlags flags) {
     return Build<RewardDamage>(hp, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewTreamentReward(float hp, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewTreamentReward(float hp, EFunctionId fromId, RewardContextPtr context,
+                                              ERewardFlags flags) {
     return Build<RewardTreatment>(hp, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewRedpacektReward(int cashPoints, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewRedpacektReward(int cashPoints, EFunctionId fromId, RewardContextPtr context,
+                                               ERewardFlags flags) {
     return Build<RewardRedpacket>(cashPoints, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewTrainPointsReward(int points, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewTrainPointsReward(int points, EFunctionId fromId, RewardContextPtr context,
+                                                 ERewardFlags flags) {
     return Build<RewardTrainPoints>(points, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewTrainPointReward(int points, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewTrainPointReward(int points, EFunctionId fromId, RewardContextPtr context,
+                                                ERewardFlags flags) {
     return Build<RewardTrainPoints>(points, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewReffleTicketReward(int tickets, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewReffleTicketReward(int tickets, EFunctionId fromId, RewardContextPtr context,
+                                                  ERewardFlags flags) {
     return Build<RewardReffleTicket>(tickets, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewCashReward(int cashPoints, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewCashReward(int cashPoints, EFunctionId fromId, RewardContextPtr context,
+                                          ERewardFlags flags) {
     return Build<RewardCash>(cashPoints, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewRocketMissleReward(int count, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewRocketMissleReward(int count, EFunctionId fromId, RewardContextPtr context,
+                                                  ERewardFlags flags) {
     return Build<RewardRocketMissle>(count, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewMedicineReward(int count, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewMedicineReward(int count, EFunctionId fromId, RewardContextPtr context,
+                                              ERewardFlags flags) {
     return Build<RewardMedicine>(count, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewLockPosReward(int count, EFunctionId fromId, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewLockPosReward(int count, EFunctionId fromId, RewardContextPtr context,
+                                             ERewardFlags flags) {
     return Build<RewardLockPos>(count, fromId, std::move(context), flags);
 }
 
-RewardPtr RewardItemModule::NewReward(EFunctionId fromId, int rewardId, double data, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewReward(EFunctionId fromId, int rewardId, double data, RewardContextPtr context,
+                                      ERewardFlags flags) {
     switch (static_cast<EEffectType>(rewardId)) {
-    case EEffectType::GOLD:
-        return NewGoldReward(SaturateCast(data), fromId, std::move(context), flags);
-    case EEffectType::DAMAGE:
-        return NewDamgaeReward(static_cast<float>(data), fromId, std::move(context), flags);
-    case EEffectType::TREATMENT:
-        return NewTreamentReward(static_cast<float>(data), fromId, std::move(context), flags);
-    case EEffectType::REDPACKET:
-        return NewRedpacektReward(SaturateCast(data), fromId, std::move(context), flags);
+    case EEffectType::GOLD: return NewGoldReward(SaturateCast(data), fromId, std::move(context), flags);
+    case EEffectType::DAMAGE: return NewDamgaeReward(static_cast<float>(data), fromId, std::move(context), flags);
+    case EEffectType::TREATMENT: return NewTreamentReward(static_cast<float>(data), fromId, std::move(context), flags);
+    case EEffectType::REDPACKET: return NewRedpacektReward(SaturateCast(data), fromId, std::move(context), flags);
     case EEffectType::SUPERMINERPOINT:
         return NewTrainPointReward(SaturateCast(data), fromId, std::move(context), flags);
     case EEffectType::LOTTERYPICKET:
         return NewReffleTicketReward(SaturateCast(data), fromId, std::move(context), flags);
-    case EEffectType::STRENGTHPOTION:
-        return NewMedicineReward(SaturateCast(data), fromId, std::move(context), flags);
+    case EEffectType::STRENGTHPOTION: return NewMedicineReward(SaturateCast(data), fromId, std::move(context), flags);
     case EEffectType::ROCKETMISSILE:
         return NewRocketMissleReward(SaturateCast(data), fromId, std::move(context), flags);
-    case EEffectType::SUPERSTRIKE:
-        return NewLockPosReward(SaturateCast(data), fromId, std::move(context), flags);
-    case EEffectType::CASH:
-        return NewCashReward(SaturateCast(data), fromId, std::move(context), flags);
-    default:
-        return nullptr;
+    case EEffectType::SUPERSTRIKE: return NewLockPosReward(SaturateCast(data), fromId, std::move(context), flags);
+    case EEffectType::CASH: return NewCashReward(SaturateCast(data), fromId, std::move(context), flags);
+    default: return nullptr;
     }
 }
 
-RewardPtr RewardItemModule::NewReward(EFunctionId fromId, int rewardId, std::string_view data, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::NewReward(EFunctionId fromId, int rewardId, std::string_view data, RewardContextPtr context,
+                                      ERewardFlags flags) {
     RewardPtr reward;
     if (data.empty())
         return reward;
@@ -191,7 +202,8 @@ RewardPtr RewardItemModule::NewReward(EFunctionId fromId, int rewardId, std::str
     return reward;
 }
 
-RewardPtr RewardItemModule::RewardNoPresent(EFunctionId fromId, int rewardId, double data, RewardContextPtr context, ERewardFlags flags) {
+RewardPtr RewardItemModule::RewardNoPresent(EFunctionId fromId, int rewardId, double data, RewardContextPtr context,
+                                            ERewardFlags flags) {
     RewardPtr reward = NewReward(fromId, rewardId, data, std::move(context), flags);
     if (!reward)
         return nullptr;
@@ -205,13 +217,16 @@ RewardPtr RewardItemModule::RewardNoPresent(EFunctionId fromId, int rewardId, do
     return reward;
 }
 
-std::vector<RewardPtr> RewardItemModule::ParseReward(EFunctionId fromId, std::string_view data, char sep1, char sep2, const RewardContextPtr& context, ERewardFlags flags) {
+std::vector<RewardPtr> RewardItemModule::ParseReward(EFunctionId fromId, std::string_view data, char sep1, char sep2,
+                                                     const RewardContextPtr& context, ERewardFlags flags) {
     return ParseList(fromId, data, sep1, sep2, 2, [&](int rewardId, const Fields& fields) {
         return NewReward(fromId, rewardId, fields[1], context, flags);
     });
 }
 
-std::vector<RewardPtr> RewardItemModule::ParseRandomReward(EFunctionId fromId, std::string_view data, char sep1, char sep2, const RewardContextPtr& context, ERewardFlags flags) {
+std::vector<RewardPtr> RewardItemModule::ParseRandomReward(EFunctionId fromId, std::string_view data, char sep1,
+                                                           char sep2, const RewardContextPtr& context,
+                                                           ERewardFlags flags) {
     return ParseList(fromId, data, sep1, sep2, SIZE_MAX, [&](int rewardId, const Fields& fields) -> RewardPtr {
         if (IsWrittenAsInt(rewardId))
             return NewReward(fromId, rewardId, DrawValue<int>(fields, &StringUtil::ToInt), context, flags);

@@ -36,12 +36,8 @@ void RewardModule::PostReward(RewardPtr reward) {
     if (!reward)
         return;
     switch (reward->State()) {
-    case ERewardState::NOT_READY:
-        m_pPendingRewards.push_back(std::move(reward));
-        break;
-    case ERewardState::READY:
-        HandleReadyReward(reward);
-        break;
+    case ERewardState::NOT_READY: m_pPendingRewards.push_back(std::move(reward)); break;
+    case ERewardState::READY: HandleReadyReward(reward); break;
     case ERewardState::PRESENTATIVING:
     case ERewardState::WAIT_EXECUTE:
         Logger::LogWarningFormat(
@@ -49,9 +45,7 @@ void RewardModule::PostReward(RewardPtr reward) {
             reward->State() == ERewardState::PRESENTATIVING ? "PRESENTATIVING" : "WAIT_EXECUTE");
         m_pPresentativingRewards.push_back(std::move(reward));
         break;
-    case ERewardState::DONE:
-        Logger::LogError("finish reward can't post to reward module!!!");
-        break;
+    case ERewardState::DONE: Logger::LogError("finish reward can't post to reward module!!!"); break;
     }
 }
 
