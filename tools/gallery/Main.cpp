@@ -11,6 +11,7 @@ using namespace qv;
 
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
+    {"withdrawal", &TourWithdrawal},
 };
 
 } // namespace

@@ -22,5 +22,6 @@ private:
 };
 
 void TourLaunch(Tour& tour);
+void TourWithdrawal(Tour& tour);
 
 } // namespace qv

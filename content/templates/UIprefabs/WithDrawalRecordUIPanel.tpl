@@ -2,7 +2,7 @@ node WithDrawalRecordUIPanel from=parts/popup viewName=WithDrawalRecordView titl
         framePos=0,40
     WithDrawalRecordUIPanel
     edit WithDrawalRecordView/Bg
-        node "Scroll View" from=parts/scroll stretch=60,124,60,64
+        node "Scroll View" from=parts/scroll stretch=60,124,60,72
             edit Viewport/Content
                 GridLayout cell=760,172 spacing=0,8 padding=10 columns=1
                 ContentSizeFitter height=true

@@ -7,7 +7,7 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
             node GoldButton from=parts/withdraw_tab label="金币提现" textName=goldtext icon=icons/coin pos=-223,0
             node RedButton from=parts/withdraw_tab label="红包提现" textName=redtext icon=icons/red_packet pos=223,0
 
-        node Golden stretch=60,246,60,60
+        node Golden stretch=60,246,60,72
             node TitleImage from=parts/withdraw_balance label="我的金币" textName=Goldvalue icon=icons/coin_pile
             node "Scroll View" from=parts/scroll contentName=GoldenItems contentPath=Viewport/GoldenItems \
                     stretch=0,214,0,0
@@ -47,10 +47,10 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
                             node LevelButton from=parts/button_blue label="去升级" fontSize=44 stretch=0
                             node ReceiveGreyButton from=parts/button_grey label="提现" fontSize=48 stretch=0
 
-        node RedBag stretch=60,246,60,60 active=false
+        node RedBag stretch=60,246,60,72 active=false
             node TitleImage from=parts/withdraw_balance label="红包余额" textName=Redvalue icon=icons/red_packet_pile
             node "Scroll View" from=parts/scroll contentName=RedItems contentPath=Viewport/RedItems \
-                    stretch=0,214,0,372
+                    stretch=0,214,0,360
                 edit Viewport/RedItems
                     GridLayout cell=410,212 spacing=14,10 padding=14 columns=2
                     ContentSizeFitter height=true
@@ -63,25 +63,25 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
                             Image sprite=ui/card_gold
                             node Tick anchor=top-left pos=40,-34 size=64,64
                                 Image sprite=icons/done
-                        node Icon anchor=left pos=104,28 size=96,96
+                        node Icon anchor=left pos=104,20 size=96,96
                             Image sprite=icons/red_packet
-                        node CashNumber anchor=left pivot=left pos=160,24 size=220,84
+                        node CashNumber anchor=left pivot=left pos=160,16 size=220,84
                             Text font=title size=68 align=left wrap=false color=red
-                        node Limit anchor=bottom pos=0,54 size=340,48
+                        node Limit anchor=bottom pos=0,50 size=340,48
                             node LimitText stretch=0
                                 Text size=34 wrap=false color=ink
                         node Full anchor=top-right pos=-70,-20 size=140,56
                             Image sprite=ui/badge
                             node Text stretch=14,2,14,6
                                 Text text="已达标" size=30 wrap=false bold=true
-            node Condition anchor=bottom pivot=bottom size=880,360
+            node Condition anchor=bottom pivot=bottom size=880,348
                 node ConditionText anchor=top pos=0,-46 size=840,64
                     Text text="暂无可提现的红包" size=42 wrap=false color=ink
                 node ConditionProgress anchor=top pos=0,-126 size=760,52
                     node TypeCondProgress from=parts/progress fill=ui/bar_fill_gold stretch=0
                     node TypeCondProgressText stretch=20,2,20,2
                         Text font=title size=32 wrap=false outline=3
-                node Buttons anchor=bottom pos=0,94 size=520,148
+                node Buttons anchor=bottom pos=0,84 size=520,148
                     node RedDone stretch=0 active=false
                         Image sprite=ui/button_grey
                         node Text stretch=28,12,28,28

@@ -5,6 +5,9 @@
 
 namespace qv {
 
+class WithDrawModule;
+struct WithDrawalStateChangeEvent;
+
 /// The HUD's red dots: one for each feature, shown while that has something to collect.
 class MainRedNotify final : public Component {
 public:
@@ -18,12 +21,20 @@ public:
     }
 
 private:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    void RefreshWithdrawal();
+    void OnWithDrawalStateChange(const WithDrawalStateChangeEvent&) { RefreshWithdrawal(); }
+
     Handle<Badge> Hookbadge;
     Handle<Badge> Taskbadge;
     Handle<Badge> Lotterybadge;
     Handle<Badge> SuperMinerbadge;
     Handle<SceneObject> redpackNotify;
     Handle<SceneObject> goldNotify;
+
+    Handle<WithDrawModule> m_withdrawModule;
 };
 
 } // namespace qv
