@@ -30,6 +30,7 @@
 #include "platform/native/Platform.h"
 #include "platform/native/WxPlatform.h"
 #include "progression/rewards/RewardsPools.h"
+#include "ui/screens/CongraUIModule.h"
 
 namespace qv {
 namespace {
@@ -106,6 +107,7 @@ void Launcher::CreateManagers() {
     AudioSettingMgr::Init();
     EffectManager::CreateInstance();
     LoadSDKTemplates();
+    CongraUIModule::CreateInstance();
 }
 
 void Launcher::LoadSDKTemplates() {

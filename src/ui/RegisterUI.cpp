@@ -14,6 +14,9 @@
 #include "ui/panels/UIAnimation.h"
 #include "ui/panels/UIControlElement.h"
 #include "ui/panels/UIRegistry.h"
+#include "ui/screens/CongraUIPanel.h"
+#include "ui/screens/GoldDoubleUIPanel.h"
+#include "ui/screens/NormalTipsUIPanel.h"
 #include "ui/screens/WaitingUIPanel.h"
 #include "ui/scroll/InfiniteScrollView.h"
 #include "ui/scroll/ScrollRectFix.h"
@@ -33,7 +36,8 @@ void RegisterUI() {
     RegisterComponents<RotateZAction, SimulateWheelAction, TextDotAction>();
     RegisterComponents<BlackScreen, BlackScreenPassFeature>();
 
-    RegisterScreens<WaitingUIPanel>();
+    RegisterScreens<WaitingUIPanel, CongraUIPanel, GoldDoubleUIPanel, NormalTipsUIPanel>();
+    RegisterViews<CongratulationsItem>();
 
     VectorUtil::SetUICameraSource(&PanelManager::UICamera);
 }

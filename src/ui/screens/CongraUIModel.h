@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Delegate.h"
+#include "engine/base/Math.h"
 #include "ui/panels/IUIModel.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     }
 
     const Rewards& RewardList() const { return m_pRewardList; }
+    /// Grants the rewards, whose flights start at that point of the world, and tells the tutorial of the newcomer's
+    /// packet. The pipeline recycles them, so the list is empty afterwards.
+    void PostRewards(Vec3 startpos);
 
     /// The rewards are a prop, and the screen offers to use it at once.
     bool hasItemCanUse;
