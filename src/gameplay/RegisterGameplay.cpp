@@ -6,6 +6,7 @@
 #include "gameplay/actors/PassiveViews.h"
 #include "gameplay/hud/MainRedNotify.h"
 #include "gameplay/hud/MainUIPanel.h"
+#include "gameplay/level/LevelTargetView.h"
 #include "gameplay/machine/BezierRotateComponent.h"
 #include "gameplay/machine/CollimatorController.h"
 #include "gameplay/machine/DamageUIPanel.h"
@@ -31,6 +32,7 @@ void RegisterGameplay() {
                        BezierRotateComponent>();
     RegisterScreens<DamageUIPanel>();
     RegisterComponents<MainRedNotify>();
+    RegisterViews<LevelTargetView>();
     RegisterScreens<MainUIPanel>();
 }
 

@@ -12,6 +12,7 @@ using namespace qv;
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
     {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
 };
 
 } // namespace

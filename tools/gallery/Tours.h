@@ -23,5 +23,6 @@ private:
 
 void TourLaunch(Tour& tour);
 void TourWithdrawal(Tour& tour);
+void TourRewards(Tour& tour);
 
 } // namespace qv

@@ -63,6 +63,7 @@ node MainUIPanel stretch=0
         node SuperMinerBtn from=hud/page_button label=超级矿工 icon=icons/super_miner dotName=SuperMinerRedpoint \
             anchor=left pos=92,75
 
+        node targetView from=hud/level_target anchor=top-right pivot=top-right pos=-12,-150
         node ItemList anchor=right pos=-92,235 size=144,464
             node huojiandan from=hud/prop_button label=火箭弹 icon=icons/missile pos=0,160 \
                 adMarkName=img1 perVideoName=DaodanAddNumTxt countName=num1 useName=UseBtn1

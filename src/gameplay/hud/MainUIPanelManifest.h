@@ -28,6 +28,12 @@ struct MainUIPanelManifest : UIManifest {
     Control<Button> btnDrwaBtn{this, "bg/DrwaBtn"};
     Control<Image> imgDrwaRedpoint{this, "bg/DrwaBtn/DrwaRedpoint"};
 
+    Control<Button> btnTargetView{this, "bg/targetView"};
+    Control<SceneObject> traGoBtn{this, "bg/targetView/GoBtn"};
+    Control<Button> btnYes{this, "bg/targetView/GoBtn/yes"};
+    Control<Button> btnNo{this, "bg/targetView/GoBtn/no"};
+    Control<Image> imgDuigou{this, "bg/targetView/duigou"};
+
     Control<Button> btnHuojiandan{this, "bg/ItemList/huojiandan"};
     Control<Image> imgImg1{this, "bg/ItemList/huojiandan/adv/img1"};
     Control<Text> txtDaodanAddNumTxt{this, "bg/ItemList/huojiandan/adv/DaodanAddNumTxt"};
