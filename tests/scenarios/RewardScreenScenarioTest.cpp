@@ -114,7 +114,8 @@ TEST_F(RewardScreenScenario, APropIsUsedByTheUseButtonAlone) {
     int uses = 0;
     for (const std::string button : {"ConfirmButton", "Button/UseButton"}) {
         EXPECT_EQ(uses, 0);
-        Request({{ROCKETMISSILE, 1}}, [&uses] { ++uses; }, true);
+        Request(
+            {{ROCKETMISSILE, 1}}, [&uses] { ++uses; }, true);
         Rows();
         CongraUIPanel& panel = Panel();
         Play("tap " + button);

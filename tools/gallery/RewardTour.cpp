@@ -1,6 +1,6 @@
 #include "data/tables/GameConfiguration.h"
-#include "events/types/EEffectType.h"
 #include "engine/scene/Scene.h"
+#include "events/types/EEffectType.h"
 #include "gallery/Tours.h"
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/actors/BuriedItem.h"

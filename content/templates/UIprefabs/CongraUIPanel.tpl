@@ -4,6 +4,10 @@ node CongraUIPanel stretch=0
     node Backdrop from=parts/popup_backdrop
     node CongratulationView from=parts/popup_view
         node Rays from=parts/rays pos=0,400
+        node Confetti pos=0,740
+            ParticleSystem sprites=fx/confetti burst=70 lifetime=1.4,2.2 speed=500,1900 direction=90 spread=170 \
+                gravity=1100 drag=2.2 size=20,34 angle=0,360 spin=-540,540 colors=red;gold;green;blue;purple;pink \
+                colorOverLife=0:white;0.7:white;1:white/0
         node Bg from=parts/panel size=880,760 pos=0,355
             node Title from=parts/title title="恭喜获得"
             node Well from=parts/prize_well pos=0,-320
@@ -20,7 +24,3 @@ node CongraUIPanel stretch=0
                     textName=GoldBtnText dotName=Goldpoint
             node Red from=parts/withdraw_shortcut icon=icons/red_packet titleName=RedTitle numName=Rednum \
                     buttonName=RedButton textName=RedBtnText dotName=Redpoint
-        node Confetti pos=0,740
-            ParticleSystem sprites=fx/confetti burst=70 lifetime=1.4,2.2 speed=500,1900 direction=90 spread=170 \
-                gravity=1100 drag=2.2 size=20,34 angle=0,360 spin=-540,540 colors=red;gold;green;blue;purple;pink \
-                colorOverLife=0:white;0.7:white;1:white/0

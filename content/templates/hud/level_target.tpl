@@ -7,7 +7,7 @@ node targetView size=256,290
         Text text="本层目标" font=title size=40 color=ink wrap=false
         node redpoint from=parts/red_dot pos=4,8 size=44,44 active=false
     node grid anchor=top pos=0,-118 size=212,72
-        Image sprite=ui/round color=wood-dark/0.14
+        Image sprite=ui/round color=white/0.85
         node gold stretch=0
             node icon anchor=left pos=30,0 size=58,58
                 Image sprite=icons/coin

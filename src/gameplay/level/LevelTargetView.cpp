@@ -57,7 +57,8 @@ void LevelTargetView::OnCreate() {
     Object().SetPosition(position);
 
     Manifest.btnyse->onClick.Add({this, &LevelTargetView::NextLevelClick});
-    Manifest.btnno->onClick.Add([] { CommonHintUtil::ShowTips(GameEnv::GetString(GameKeys::KEY_TARGET_NOT_COMPLETE)); });
+    Manifest.btnno->onClick.Add(
+        [] { CommonHintUtil::ShowTips(GameEnv::GetString(GameKeys::KEY_TARGET_NOT_COMPLETE)); });
 
     Events<CollectBuryItemEvent>::Register({this, &LevelTargetView::OnCollectBuryItemEventCallback});
     Events<EnterSceneMapEvent>::Register({this, &LevelTargetView::OnEnterSceneMapEvent});
