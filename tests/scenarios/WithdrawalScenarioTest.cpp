@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "events/CashEvents.h"
 #include "events/ProgressionEvents.h"
+#include "gameplay/level/LevelSceneManager.h"
+#include "playtest/Autoplay.h"
 #include "scenarios/Scenario.h"
 #include "support/host/EventRecorder.h"
 
@@ -227,6 +229,22 @@ TEST_F(WithdrawalScenario, ADeviceLoginIsAskedForWeChatFirst) {
     GiveGold(3000, 2);
     Play("tap ReceiveButton\nuntil WechatUIPanel");
     EXPECT_TRUE(Services().Requests("/set/withdraw").empty());
+}
+
+using TutorialWithdrawalScenario = Scenario;
+
+// The first cash video brings the first withdrawal within reach, in the middle of the tutorial.
+TEST_F(TutorialWithdrawalScenario, TheNextGuideWaitsForTheScreenThatOpenedByItself) {
+    EnterLevel(1002);
+    Autoplay player(Game());
+    for (int move = 0; !LevelSceneManager::Instance()->IsMoving(); ++move) {
+        ASSERT_LT(move, 40'000);
+        player.Act();
+    }
+    GameCashState::Instance().AddCashPoint(3000);
+    Play("until WithDrawalUIPanel\nrun 10");
+    EXPECT_FALSE(Shows("GuideUIPanel")) << "above the screen, it could never be finished";
+    Play("autoplay 1");
 }
 
 } // namespace
