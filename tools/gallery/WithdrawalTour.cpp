@@ -1,7 +1,9 @@
 #include "cash/account/GameCashState.h"
 #include "cash/withdraw/WithDrawModule.h"
+#include "core/events/Events.h"
 #include "core/host/GameApp.h"
 #include "data/state/GameState.h"
+#include "events/CashEvents.h"
 #include "gallery/Tours.h"
 #include "services/LocalServices.h"
 
@@ -21,6 +23,7 @@ void TourWithdrawal(Tour& tour) {
 
     tour.Services().Credit(GameCashState::Instance().UserId(), kPoints);
     GameCashState::Instance().AddCashPoint(kPoints);
+    Events<DataCashPointChangeEvent>::Fire();
     tour.Shoot("withdraw_red");
 
     GameApp::GetModule<WithDrawModule>()->DoWithdrawType(204, 0);
