@@ -43,7 +43,7 @@ TEST_F(LaunchScenario, ConsentAndIntroComeOnlyAtTheFirstLaunch) {
             run 1.5
             expect Slider/progress 5)");
     EXPECT_EQ(ScenesOnTheWay(), "launcher timeline main ");
-    Play("run 11");
+    Play("until MainUIPanel\nrun 11");
 
     Launch();
     Play("until wechatBtn");

@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
     {"withdrawal", &TourWithdrawal},
     {"rewards", &TourRewards},
+    {"mine", &TourMine},
 };
 
 } // namespace

@@ -24,5 +24,6 @@ private:
 void TourLaunch(Tour& tour);
 void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
+void TourMine(Tour& tour);
 
 } // namespace qv
