@@ -5,6 +5,7 @@
 #include "app/intro/SignalHandlers.h"
 #include "app/intro/Timeline.h"
 #include "cash/RegisterCash.h"
+#include "console/RegisterConsole.h"
 #include "data/RegisterData.h"
 #include "gameplay/RegisterGameplay.h"
 #include "gameplay/rewards/RewardHandlers.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterGameplay();
     RegisterProgression();
     RegisterCash();
+    RegisterConsole();
     RegisterPlatform();
 
     GameAppSetup setup;

@@ -3,6 +3,7 @@
 #include "cash/account/GameCashState.h"
 #include "cash/net/GameCashNetwork.h"
 #include "console/CommandAttrs.h"
+#include "console/CommandUIPanel.h"
 #include "console/Commander.h"
 #include "core/host/GameApp.h"
 #include "core/text/Format.h"
@@ -10,6 +11,7 @@
 #include "data/state/GameState.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/level/LevelModule.h"
+#include "ui/panels/PanelManager.h"
 
 #include <array>
 
@@ -175,6 +177,14 @@ void Commands::Register() {
 
 std::string Commands::Execute(std::string_view commandline) {
     return Commander::Instance().Execute(commandline);
+}
+
+void Commands::ShowUI() {
+    PanelManager::OpenPanel<CommandUIPanel>();
+}
+
+void Commands::HideUI() {
+    PanelManager::ClosePanel<CommandUIPanel>();
 }
 
 } // namespace qv

@@ -12,6 +12,10 @@ public:
     static void Register();
     /// Runs a line such as "@add gold 100", and answers {"code":0, "msg":"", "data":{"origin":0,"new":100}}.
     static std::string Execute(std::string_view commandline);
+
+    /// Opens and closes the console's screen.
+    static void ShowUI();
+    static void HideUI();
 };
 
 } // namespace qv

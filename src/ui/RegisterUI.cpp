@@ -17,6 +17,7 @@
 #include "ui/screens/CongraUIPanel.h"
 #include "ui/screens/GoldDoubleUIPanel.h"
 #include "ui/screens/NormalTipsUIPanel.h"
+#include "ui/screens/SettingsUIPanel.h"
 #include "ui/screens/WaitingUIPanel.h"
 #include "ui/scroll/InfiniteScrollView.h"
 #include "ui/scroll/ScrollRectFix.h"
@@ -38,6 +39,7 @@ void RegisterUI() {
 
     RegisterScreens<WaitingUIPanel, CongraUIPanel, GoldDoubleUIPanel, NormalTipsUIPanel>();
     RegisterViews<CongratulationsItem>();
+    RegisterScreens<WaitingUIPanel, SettingsUIPanel>();
 
     VectorUtil::SetUICameraSource(&PanelManager::UICamera);
 }

@@ -14,12 +14,16 @@
 namespace qv {
 namespace {
 
-/// Takes a file or folder of "content/" over as it stands.
+/// Takes a file or folder of "content/" over as it stands. A template "x.dev.tpl" takes the place of "x.tpl".
 BuildStep Copy(const std::string& name) {
     const std::string source = "content/" + name;
     return {name, {source}, [source](StepContext& context) {
-                for (const std::string& file : context.List(source))
-                    context.outputs[file.substr(file.find('/') + 1)] = context.Read(file);
+                for (const std::string& file : context.List(source)) {
+                    std::string output = file.substr(file.find('/') + 1);
+                    if (output.ends_with(".dev.tpl"))
+                        output.erase(output.rfind(".dev"), 4);
+                    context.outputs.emplace(output, context.Read(file)); // The list has ".dev" first.
+                }
             }};
 }
 

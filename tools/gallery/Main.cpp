@@ -10,10 +10,8 @@ namespace {
 using namespace qv;
 
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
-    {"launch", &TourLaunch},
-    {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
-    {"mine", &TourMine},
+    {"launch", &TourLaunch}, {"withdrawal", &TourWithdrawal}, {"rewards", &TourRewards},
+    {"mine", &TourMine},     {"settings", &TourSettings},
 };
 
 } // namespace

@@ -25,5 +25,6 @@ void TourLaunch(Tour& tour);
 void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
 void TourMine(Tour& tour);
+void TourSettings(Tour& tour);
 
 } // namespace qv

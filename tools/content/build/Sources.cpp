@@ -21,8 +21,11 @@ std::vector<std::string> Sources::List(const std::string& path, std::string_view
         if (entry.is_regular_file() && !name.starts_with('.') && !name.ends_with('~') && name.ends_with(extension))
             files.push_back(path + entry.path().generic_string().substr(root.generic_string().size()));
     }
-    if (!BuildSettings::kDevelopment)
-        std::erase_if(files, [](const std::string& file) { return file.starts_with("content/templates/standins/"); });
+    if (!BuildSettings::kDevelopment) {
+        std::erase_if(files, [](const std::string& file) {
+            return file.starts_with("content/templates/standins/") || file.ends_with(".dev.tpl");
+        });
+    }
     std::ranges::sort(files);
     return files;
 }

@@ -63,7 +63,8 @@ public:
 
     std::set<std::string> Run() {
         ForEach("templates", ".tpl", [this](const std::string& file, const std::string&) {
-            Reader(file).ReadTemplate(Resources::Content().ReadOutline(file).value());
+            if (!file.ends_with(".dev.tpl")) // It is read under the name whose place it takes.
+                Reader(file).ReadTemplate(Resources::Content().ReadOutline(file).value());
         });
         ForEach("scenes", ".scene",
                 [this](const std::string& file, const std::string& name) { Reader(file).ReadScene(name); });

@@ -1,0 +1,2 @@
+# A production build has no tester view.
+node SettingsView
