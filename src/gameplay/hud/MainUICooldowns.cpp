@@ -4,11 +4,11 @@
 #include "core/log/Logger.h"
 #include "core/text/StringUtil.h"
 #include "data/resources/ResHelper.h"
-#include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/ItemConfigLoader.h"
 #include "events/GuideEvents.h"
 #include "events/MachineEvents.h"
+#include "gameplay/buffers/BufferMedicine.h"
 #include "gameplay/hud/MainUIPanel.h"
 #include "gameplay/machine/MachineController.h"
 
@@ -92,6 +92,10 @@ void MainUIPanel::InitLockPosCountdown() {
 void MainUIPanel::ExtendMedicineCountdown() {
     const int seconds = m_pMedicineCountdowner.GetCounter() + m_nMedicineDurationTime / kSecond;
     m_pMedicineCountdowner.Stop();
+    // No module steps this buffer: the count-down alone ends it.
+    m_pMedicineBuffer = BufferMedicine::Create();
+    m_pMedicineBuffer->SetDuration(seconds);
+    m_pMedicineBuffer->SetValue(static_cast<float>(m_nMedicineAdditionForceValue));
     m_pMedicineCountdowner.Start(kSecond, seconds);
 }
 
@@ -108,11 +112,14 @@ void MainUIPanel::ReleaseCountdowns() {
 }
 
 void MainUIPanel::StopMedicineBuffer() {
-    GameState::Instance().SetMachineAdditionalForceValue(0);
+    if (const auto buffer = std::exchange(m_pMedicineBuffer, nullptr)) {
+        buffer->Stop();
+        buffer->Release();
+    }
 }
 
 void MainUIPanel::OnMedicineCountdownStart() {
-    GameState::Instance().SetMachineAdditionalForceValue(static_cast<float>(m_nMedicineAdditionForceValue));
+    m_pMedicineBuffer->Start();
     m_pMedicineCDView = AddCDItem(m_strMedicineIcon, m_pMedicineCountdowner.GetCounter());
 }
 

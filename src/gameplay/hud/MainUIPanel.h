@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class BufferMedicine;
 class MachineController;
 class MachineSkin;
 enum class AdResultCode;
@@ -155,6 +156,7 @@ private:
     int m_nMedicineDurationTime = 60000; ///< Milliseconds.
     std::string m_strMedicineIcon;
     MainUIItemCDView m_pMedicineCDView;
+    std::shared_ptr<BufferMedicine> m_pMedicineBuffer;
 
     Handle<MachineController> m_pMachineContrller;
     Handle<MachineSkin> m_pMachineSkin;

@@ -13,7 +13,9 @@
 #include "gameplay/machine/MachineController.h"
 #include "gameplay/machine/MachineSkin.h"
 #include "platform/ads/Advertisement.h"
+#include "progression/rewards/RewardItemModule.h"
 #include "ui/hints/CommonHintUtil.h"
+#include "ui/screens/CongraUIModule.h"
 
 namespace qv {
 namespace {
@@ -112,9 +114,12 @@ void MainUIPanel::LockPosPropClick() {
             {this, &MainUIPanel::LockposWatchRVCallBack});
 }
 
-void MainUIPanel::GrantProp(AdResultCode result, EEffectType, int, Action) {
+void MainUIPanel::GrantProp(AdResultCode result, EEffectType kind, int amount, Action use) {
     if (result != AdResultCode::AD_RESULT_SUCCEED)
         return CommonHintUtil::ShowNoRVLoaded();
+    const CongraUIModel::Rewards props{
+        RewardItemModule::RewardNoPresent(EFunctionId::FUNCTION_ID_LEVEL_MAP, static_cast<int>(kind), amount)};
+    CongraUIModule::Instance()->OpenCommonRewardPanel({}, std::make_shared<CongraUIModel>(props, std::move(use), true));
 }
 
 void MainUIPanel::DetonatorWatchRVCallBack(AdResultCode result, double, double, double) {
