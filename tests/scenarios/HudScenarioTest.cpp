@@ -93,11 +93,11 @@ TEST_F(HudScenario, TheAimThrowsAtTheFingerUntilItsTimeIsUp) {
     EXPECT_FALSE(Machine().Rope()->IsPause());
 }
 
-TEST_F(HudScenario, OnlyAVideoWatchedToItsEndGrantsAProp) {
+TEST_F(HudScenario, APropIsGrantedOnlyOnceAVideoHasPlayed) {
     State().SetMedicineNum(0);
     const EventRecorder<GuideButtonClickEvent> taps;
-    StandIns::Ads().Script(ETestAdOutcome::FailsToShow);
-    Play("tap yaoshui\nuntil OkButton1\nrun 1\ntap OkButton1\nrun 10");
+    StandIns::Ads().FailLoads(EAdKind::Rewarded, 1);
+    Play("tap yaoshui\nuntil OkButton2\nrun 1\ntap OkButton2\nrun 10");
     EXPECT_EQ(State().MedicineNum(), 0);
     EXPECT_EQ(taps.Last().btnname, "yaoshui");
 

@@ -47,14 +47,14 @@ node MainUIPanel stretch=0
                 Image sprite=icons/depth
             node depthValue stretch=92,14,36,18
                 Text font=title size=44 wrap=false color=cream-light outline=3
-        node itemCD anchor=top-left pivot=top-left pos=184,-146 size=184,140
-            GridLayout cell=184,68 spacing=0,2 columns=1
+        node itemCD anchor=top-left pivot=top-left pos=154,-150 size=164,140
+            GridLayout cell=164,68 spacing=0,2 columns=1
             node item active=false
                 Image sprite=ui/pill
-                node itemcd_icon anchor=left pos=34,2 size=64,64
+                node itemcd_icon anchor=left pos=32,2 size=56,56
                     Image preserveAspect=true
-                node itemcd_txt stretch=66,8,16,8
-                    Text font=title size=36 wrap=false outline=3
+                node itemcd_txt stretch=60,8,14,8
+                    Text font=title size=34 wrap=false outline=3
 
         # The two that the server may switch off come last, so that they leave no gap.
         node TaskBtn from=hud/page_button label=每日任务 icon=icons/tasks dotName=taskRedpoint anchor=left pos=92,555
