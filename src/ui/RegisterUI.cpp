@@ -37,9 +37,8 @@ void RegisterUI() {
     RegisterComponents<RotateZAction, SimulateWheelAction, TextDotAction>();
     RegisterComponents<BlackScreen, BlackScreenPassFeature>();
 
-    RegisterScreens<WaitingUIPanel, CongraUIPanel, GoldDoubleUIPanel, NormalTipsUIPanel>();
+    RegisterScreens<WaitingUIPanel, CongraUIPanel, GoldDoubleUIPanel, NormalTipsUIPanel, SettingsUIPanel>();
     RegisterViews<CongratulationsItem>();
-    RegisterScreens<WaitingUIPanel, SettingsUIPanel>();
 
     VectorUtil::SetUICameraSource(&PanelManager::UICamera);
 }
