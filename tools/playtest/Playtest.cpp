@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include "core/text/StringUtil.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/InputField.h"
@@ -18,13 +19,26 @@
 namespace qv {
 namespace {
 
-/// The same in every run, so that a script needs no flags to be repeatable.
+/// The same for every new data folder, so that a script needs no flags to be repeatable.
 constexpr int64_t kDefaultEpochSeconds = 1'800'000'000;
+constexpr int64_t kSecondsBetweenRuns = 60;
+
+/// Empty when nothing is kept.
+std::filesystem::path ClockFile(const std::filesystem::path& dataFolder) {
+    return dataFolder.empty() ? dataFolder : dataFolder / "playtest-clock";
+}
+
+/// A later run goes on from the last one. Were time to repeat, so would the ids of ads, which pay only once.
+int64_t DefaultStart(const std::filesystem::path& dataFolder) {
+    uint32_t lastEnd = 0;
+    const bool ranBefore = StringUtil::TryToUInt(ReadFile(ClockFile(dataFolder)).value_or(""), lastEnd);
+    return ranBefore ? lastEnd + kSecondsBetweenRuns : kDefaultEpochSeconds;
+}
 
 std::shared_ptr<ManualClock> ClockFor(const LaunchOptions& options) {
     if (options.realtime)
         return nullptr;
-    const int64_t now = options.nowEpochSeconds.value_or(kDefaultEpochSeconds);
+    const int64_t now = options.nowEpochSeconds.value_or(DefaultStart(options.dataFolder));
     return std::make_shared<ManualClock>(now, SystemClock().UtcOffsetSeconds(now));
 }
 
@@ -57,7 +71,10 @@ void Collect(const std::vector<std::unique_ptr<SceneObject>>& objects, std::stri
 
 Playtest::Playtest(const LaunchOptions& options) : m_pClock(ClockFor(options)), m_pHost(Seeded(options), m_pClock) {}
 
-Playtest::~Playtest() = default;
+Playtest::~Playtest() {
+    if (const std::filesystem::path file = ClockFile(Application::DataFolder()); m_pClock && !file.empty())
+        Guarded([&] { WriteFile(file, std::to_string(m_pClock->EpochMilliseconds() / 1000)); });
+}
 
 bool Playtest::Serve(std::istream& commands, std::ostream& answers) {
     bool allOk = true;
