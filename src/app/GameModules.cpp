@@ -12,6 +12,8 @@
 #include "gameplay/machine/MachineModule.h"
 #include "progression/conditions/ConditionModule.h"
 #include "progression/guide/GuideModule.h"
+#include "progression/jump/JumpConfigModule.h"
+#include "progression/jump/JumpToModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "progression/rewards/RewardModule.h"
 
@@ -22,6 +24,7 @@ std::vector<ModuleFactory> GameModules() {
     // clang-format off
     return {
         &GameApp::CreateModule<GameModuleBase>,
+        &GameApp::CreateModule<JumpToModule>,
         &GameApp::CreateModule<RewardModule>,
         &GameApp::CreateModule<AudioModule>,
         &GameApp::CreateModule<BufferModule>,
@@ -30,6 +33,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<ConditionModule>,
         &GameApp::CreateModule<EffectModule>,
         &GameApp::CreateModule<GuideModule>,
+        &GameApp::CreateModule<JumpConfigModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,
         &GameApp::CreateModule<RewardItemModule>,

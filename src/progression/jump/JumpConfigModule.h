@@ -17,7 +17,7 @@ public:
 
 private:
     Handle<JumpToModule> pMoudle;
-    Handle<JumpConfigLoader> configLoader;
+    const JumpConfigLoader* configLoader = nullptr;
 };
 
 } // namespace qv
