@@ -14,6 +14,8 @@
 #include "progression/guide/GuideModule.h"
 #include "progression/jump/JumpConfigModule.h"
 #include "progression/jump/JumpToModule.h"
+#include "progression/level/PlayerLevelModule.h"
+#include "progression/redpacket/RedpacketModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "progression/rewards/RewardModule.h"
 
@@ -36,6 +38,8 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<JumpConfigModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,
+        &GameApp::CreateModule<PlayerLevelModule>,
+        &GameApp::CreateModule<RedpacketModule>,
         &GameApp::CreateModule<RewardItemModule>,
         &GameApp::CreateModule<GameTimerModule>,
         &GameApp::CreateModule<WithDrawModule>,

@@ -26,6 +26,7 @@
 #include "gameplay/level/LevelSceneManager.h"
 #include "gameplay/machine/MachineController.h"
 #include "gameplay/scene/LevelScene.h"
+#include "progression/level/PlayerLevelModule.h"
 #include "ui/hints/CommonHintRoot.h"
 #include "ui/panels/PanelManager.h"
 
@@ -138,6 +139,9 @@ void MainUIPanel::BindPageButtons() {
 }
 
 void MainUIPanel::SetExpInfo() {
+    // The bar comes first, since asking for it brings the level up to date.
+    if (const auto playerLevel = GameApp::GetModule<PlayerLevelModule>())
+        Manifest.imgProgress->SetFillAmount(playerLevel->GetLevelPercent(false));
     Manifest.txtLevelText->SetText(Format("{0}级", GameState::Instance().Level()));
 }
 

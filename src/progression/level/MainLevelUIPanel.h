@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Slider.h"
 #include "ui/panels/UIAnimView.h"
 #include "ui/panels/UIManifest.h"
 

@@ -15,7 +15,7 @@
 namespace qv {
 
 void PlayerLevelModule::Finalise() {
-    Events<DataCashAccTicketChangeEvent>::Unregister({this, &PlayerLevelModule::OnDataCashAccTicketChangeEvent});
+    Events<DataCashAccTicketChangeEvent>::Unregister({this, &PlayerLevelModule::OnDataExpChangedEvent});
     GameModuleBase::Finalise();
 }
 
@@ -25,7 +25,7 @@ void PlayerLevelModule::OnEnterGame() {
     itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
     playerLevelCfgLoader->SetAccExp();
     // Ahead of the HUD's handler, which would raise the level silently.
-    Events<DataCashAccTicketChangeEvent>::Register({this, &PlayerLevelModule::OnDataCashAccTicketChangeEvent});
+    Events<DataCashAccTicketChangeEvent>::Register({this, &PlayerLevelModule::OnDataExpChangedEvent});
 }
 
 float PlayerLevelModule::GetLevelPercent(bool isdatachange) {

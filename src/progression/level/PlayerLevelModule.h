@@ -29,11 +29,11 @@ public:
     void AcceptLevelReward(int rewardnum);
 
 private:
-    void OnDataCashAccTicketChangeEvent(const DataCashAccTicketChangeEvent&) { GetLevelPercent(true); }
+    void OnDataExpChangedEvent(const DataCashAccTicketChangeEvent&) { GetLevelPercent(true); }
     void ShowReward(const PlayerLevelCfg& level, int rewardnum, std::string location) const;
 
-    std::shared_ptr<PlayerLevelCfgLoader> playerLevelCfgLoader;
-    std::shared_ptr<ItemConfigLoader> itemConfigLoader;
+    PlayerLevelCfgLoader* playerLevelCfgLoader = nullptr;
+    ItemConfigLoader* itemConfigLoader = nullptr;
 };
 
 } // namespace qv

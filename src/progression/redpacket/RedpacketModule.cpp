@@ -8,7 +8,7 @@
 #include "events/AppEvents.h"
 #include "events/CashEvents.h"
 #include "events/LevelEvents.h"
-#include "events/types/Buried_itemCfg.h"
+#include "data/tables/BuriedItemCfgLoader.h"
 #include "progression/redpacket/SpecialRedpacketUIPanel.h"
 #include "ui/panels/PanelManager.h"
 

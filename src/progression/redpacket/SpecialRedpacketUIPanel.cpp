@@ -9,6 +9,7 @@
 #include "data/state/GameState.h"
 #include "data/tables/GameConfiguration.h"
 #include "events/CashEvents.h"
+#include "events/types/EEffectType.h"
 #include "platform/ads/Advertisement.h"
 #include "progression/redpacket/RedpacketModule.h"
 #include "progression/rewards/RewardItemModule.h"
