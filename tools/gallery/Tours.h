@@ -22,6 +22,7 @@ private:
 };
 
 void TourLaunch(Tour& tour);
+void TourRedpackets(Tour& tour);
 void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
 void TourMine(Tour& tour);

@@ -19,10 +19,7 @@ node MainLevelUpUIPanel stretch=0
                 Image sprite=icons/level_badge
             node NewLevel anchor=top pos=215,-243 size=175,90
                 Text font=title size=68 wrap=false color=gold-light outline=5 outlineColor=blue-dark
-            node Well anchor=top pos=0,-610 size=760,360
-                Image sprite=ui/inset
-                Mask
-                node Rays from=parts/rays pos=0,-15 size=560,560
+            node Well from=parts/prize_well pos=0,-610 size=760,360
             node Heading anchor=top pos=0,-440 size=320,88
                 Image sprite=ui/plank
                 node Text stretch=30,8,30,14
@@ -30,5 +27,6 @@ node MainLevelUpUIPanel stretch=0
             node Reward anchor=top pos=0,-630 size=240,240
                 Image sprite=icons/red_packet preserveAspect=true
                 FloatingAction offsetValue=8
+            node Glints from=parts/glints anchor=top pos=0,-450 area=700,620
             node ReceiveButton from=parts/button label="领取" anchor=bottom pos=-235,145 size=290,136
             node ShowAdButton from=parts/button_video label="双倍领取" anchor=bottom pos=155,145 size=450,136

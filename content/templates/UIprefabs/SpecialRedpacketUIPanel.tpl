@@ -7,16 +7,8 @@ node SpecialRedpacketUIPanel stretch=0
         node PassingRedpacketView from=parts/red_packet pos=0,250 title="通关红包" line="恭喜过关，好运连连" icon=icons/trophy
         node BuryRedpacketView from=parts/red_packet pos=0,250 title="挖到红包" line="地下藏着一份惊喜" icon=icons/chest_open
         node TimeAppearRedpacketView from=parts/red_packet pos=0,250 title="天降红包" line="歇一歇，好运自己来" icon=icons/gift
-        node Sparkles pos=0,250
-            node Left pos=-430,300 size=90,90
-                Image sprite=ui/sparkle color=gold-light
-                BubbleAction minScale=0.4 duration=0.7
-            node Right pos=440,20 size=76,76
-                Image sprite=ui/sparkle color=gold-light
-                BubbleAction minScale=0.4 duration=0.9
-            node Top pos=-230,570 size=64,64
-                Image sprite=ui/sparkle
-                BubbleAction minScale=0.4 duration=1.1
+        node Trimmings pos=0,250
+            node Glints from=parts/glints area=1000,1200 rate=16
             node Coins pos=-340,-440 size=230,230
                 Image sprite=icons/coin_pile
             node Packets pos=340,-440 size=230,230
