@@ -1,4 +1,5 @@
 #include "cash/account/GameCashState.h"
+#include "cash/net/CashTransport.h"
 #include "cash/net/GameCashConfigs.h"
 #include "data/state/GameState.h"
 #include "data/tables/GameConfiguration.h"
@@ -66,6 +67,18 @@ TEST_F(RedpacketScenario, TheNewcomersPacketIsFreeSurvivesAFailureAndComesOnce) 
 
     CompleteMap(1001);
     EXPECT_TRUE(Shows("Buttons/open"));
+}
+
+TEST_F(RedpacketScenario, ARequestThatCannotBeSentLeavesNoWaitingScreen) {
+    CompleteMap(1001);
+    const std::string key = std::exchange(CashTransport::Instance().KEY, "too short");
+    Play("tap open_noadv");
+    CashTransport::Instance().KEY = key;
+    EXPECT_NE(m_pLog.TakeProblems(), "");
+    EXPECT_FALSE(Shows("WaitingUIPanel"));
+
+    Play("tap open_noadv");
+    EXPECT_EQ(ConfirmReward(), "新人红包");
 }
 
 TEST_F(RedpacketScenario, AMissingVideoLeavesThePacketForAnotherTry) {

@@ -25,6 +25,9 @@ protected:
     /// Waits for the common reward screen, confirms it, and gives where its red packet came from. No other may follow.
     std::string ConfirmReward() {
         Play("until CongraUIPanel\nrun 0.8");
+        // It comes by itself when the balance first suffices.
+        PanelManager::ClosePanel("WithDrawalUIPanel");
+        Play("gone WithDrawalUIPanel");
         const auto model = PanelManager::GetPanel("CongraUIPanel")->GetModel<CongraUIModel>();
         Play("tap ConfirmButton\nrun 3");
         EXPECT_FALSE(Shows("CongraUIPanel"));

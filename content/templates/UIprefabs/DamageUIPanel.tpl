@@ -10,12 +10,4 @@ node DamageUIPanel from=parts/popup viewName=DamageView title="机体受损" fra
                 Image sprite=icons/wrench
         node Message anchor=bottom pos=0,300 size=740,140
             Text text="电量耗尽，挖不动啦！\n修复后<color=green-dark>电量全满</color>，继续挖矿" size=42 color=ink
-        node ShowAdButton anchor=bottom pos=0,145 size=460,136
-            Image sprite=ui/button_amber
-            Button
-            node Layout stretch=28,12,28,28
-                LineLayout spacing=16 align=0.5,0.5
-                node AdvImage size=76,76
-                    Image sprite=icons/video preserveAspect=true
-                node Text size=230,90
-                    Text text="立即修复" font=title size=54 wrap=false outline=4 outlineColor=amber-dark shadow=2
+        node ShowAdButton from=parts/button_video label="立即修复" anchor=bottom pos=0,145

@@ -3,12 +3,12 @@
 #include "cash/account/GameCashState.h"
 #include "core/events/Events.h"
 #include "data/state/GameState.h"
+#include "data/tables/BuriedItemCfgLoader.h"
 #include "data/tables/GameConfiguration.h"
 #include "engine/input/Input.h"
 #include "events/AppEvents.h"
 #include "events/CashEvents.h"
 #include "events/LevelEvents.h"
-#include "data/tables/BuriedItemCfgLoader.h"
 #include "progression/redpacket/SpecialRedpacketUIPanel.h"
 #include "ui/panels/PanelManager.h"
 
