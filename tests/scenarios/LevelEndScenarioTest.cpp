@@ -1,4 +1,5 @@
 #include "cash/net/GameCashConfigs.h"
+#include "core/host/GameApp.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GameConfiguration.h"
@@ -11,6 +12,7 @@
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelSceneManager.h"
 #include "gameplay/level/LevelTargetView.h"
+#include "progression/redpacket/RedpacketModule.h"
 #include "scenarios/Scenario.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/screens/GoldDoubleUIPanel.h"
@@ -29,6 +31,8 @@ protected:
         EnterLevel(kLevel);
         Play("run 1");
         SetOfferChance(1);
+        // The red packet of a completed level would cover the board.
+        GameApp::GetModule<RedpacketModule>()->OnExitGame();
     }
 
     static void SetOfferChance(float chance) { GameConfiguration::Instance().DOUBLEGOLD_PROBABLITY = chance; }

@@ -10,11 +10,10 @@ namespace {
 using namespace qv;
 
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
-    {"launch", &TourLaunch}, {"withdrawal", &TourWithdrawal}, {"rewards", &TourRewards},
-    {"mine", &TourMine},     {"settings", &TourSettings},
-    {"launch", &TourLaunch},
-    {"redpackets", &TourRedpackets},
-    {"withdrawal", &TourWithdrawal},
+    {"launch", &TourLaunch},         {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},       {"mine", &TourMine},
+    {"settings", &TourSettings},     {"launch", &TourLaunch},
+    {"redpackets", &TourRedpackets}, {"withdrawal", &TourWithdrawal},
     {"rewards", &TourRewards},
 };
 
