@@ -3,15 +3,16 @@
 #include "desktop/standins/StandIns.h"
 #include "desktop/standins/TestAds.h"
 #include "events/CashEvents.h"
+#include "playtest/Autoplay.h"
 #include "progression/level/MainLevelUIPanel.h"
 #include "progression/level/PlayerLevelModule.h"
-#include "scenarios/RewardScenario.h"
+#include "scenarios/PayoutScenario.h"
 #include "support/host/EventRecorder.h"
 
 namespace qv {
 namespace {
 
-class PlayerLevelScenario : public RewardScenario {
+class PlayerLevelScenario : public PayoutScenario {
 protected:
     /// The table's row of the level that comes next.
     static CfgPtr<PlayerLevelCfg> NextLevel() { return GameApp::GetModule<PlayerLevelModule>()->GetNextLevelCfg(); }
@@ -69,6 +70,19 @@ TEST_F(PlayerLevelScenario, TheLevelScreenFollowsTheExperienceUpToTheHighestLeve
     Play("expect LevelText2 LV." + std::to_string(highest));
     EXPECT_FLOAT_EQ(screen->Manifest.sliSlider->Value(), 1);
     EXPECT_FALSE(Shows("NextLevel/RewardIcon"));
+}
+
+using TutorialLevelUpScenario = Scenario;
+
+TEST_F(TutorialLevelUpScenario, TheNextGuideWaitsForAPlayerWhoLingersOverTheFirstLevelUp) {
+    EnterGame();
+    Autoplay player(Game());
+    for (int move = 0; !Shows("MainLevelUpUIPanel"); ++move) {
+        ASSERT_LT(move, 40'000);
+        player.Act();
+    }
+    Play("run 10\nexpect NewLevel LV.2\ntap ShowAdButton\nuntil CongraUIPanel\nrun 10");
+    Play("autoplay 2");
 }
 
 } // namespace

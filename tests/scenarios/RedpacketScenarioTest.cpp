@@ -9,7 +9,7 @@
 #include "events/CashEvents.h"
 #include "events/LevelEvents.h"
 #include "progression/redpacket/RedpacketModule.h"
-#include "scenarios/RewardScenario.h"
+#include "scenarios/PayoutScenario.h"
 #include "support/host/EventRecorder.h"
 
 namespace qv {
@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kScreen[] = "SpecialRedpacketUIPanel";
 
-class RedpacketScenario : public RewardScenario {
+class RedpacketScenario : public PayoutScenario {
 protected:
     void CompleteMap(int id) {
         Events<LevelTargetCompletedEvent>::Fire({id});

@@ -9,9 +9,9 @@
 namespace qv {
 
 /// A player past the tutorial who has earned nothing yet, with the HUD on top.
-class RewardScenario : public Scenario {
+class PayoutScenario : public Scenario {
 protected:
-    RewardScenario() { EnterLevel(1005); }
+    PayoutScenario() { EnterLevel(1005); }
 
     static GameCashState& Cash() { return GameCashState::Instance(); }
 
