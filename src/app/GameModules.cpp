@@ -18,6 +18,8 @@
 #include "progression/redpacket/RedpacketModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "progression/rewards/RewardModule.h"
+#include "progression/tasks/AchieveModule.h"
+#include "progression/tasks/TaskModule.h"
 
 namespace qv {
 
@@ -28,6 +30,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<GameModuleBase>,
         &GameApp::CreateModule<JumpToModule>,
         &GameApp::CreateModule<RewardModule>,
+        &GameApp::CreateModule<AchieveModule>,
         &GameApp::CreateModule<AudioModule>,
         &GameApp::CreateModule<BufferModule>,
         &GameApp::CreateModule<BuriedMoudle>,
@@ -41,6 +44,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<PlayerLevelModule>,
         &GameApp::CreateModule<RedpacketModule>,
         &GameApp::CreateModule<RewardItemModule>,
+        &GameApp::CreateModule<TaskModule>,
         &GameApp::CreateModule<GameTimerModule>,
         &GameApp::CreateModule<WithDrawModule>,
     };

@@ -4,6 +4,9 @@
 #include "progression/level/MainLevelUIPanel.h"
 #include "progression/level/MainLevelUpUIPanel.h"
 #include "progression/redpacket/SpecialRedpacketUIPanel.h"
+#include "progression/tasks/AchievementUIPanel.h"
+#include "progression/tasks/RewardShowUIPanel.h"
+#include "progression/tasks/TaskUIPanel.h"
 #include "ui/panels/UIRegistry.h"
 
 namespace qv {
@@ -11,6 +14,8 @@ namespace qv {
 void RegisterProgression() {
     RegisterScreens<GuideUIPanel>();
     RegisterScreens<SpecialRedpacketUIPanel, MainLevelUIPanel, MainLevelUpUIPanel>();
+    RegisterScreens<TaskUIPanel, RewardShowUIPanel, AchievementUIPanel>();
+    RegisterViews<TaskItem, AchieveItemView>();
 }
 
 } // namespace qv

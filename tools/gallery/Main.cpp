@@ -14,7 +14,7 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"rewards", &TourRewards},       {"mine", &TourMine},
     {"settings", &TourSettings},     {"launch", &TourLaunch},
     {"redpackets", &TourRedpackets}, {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
+    {"rewards", &TourRewards},       {"tasks", &TourTasks},
 };
 
 } // namespace

@@ -27,5 +27,6 @@ void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
 void TourMine(Tour& tour);
 void TourSettings(Tour& tour);
+void TourTasks(Tour& tour);
 
 } // namespace qv

@@ -4,17 +4,32 @@
 #include "core/events/Events.h"
 #include "core/host/GameApp.h"
 #include "events/CashEvents.h"
+#include "events/ProgressionEvents.h"
+#include "progression/tasks/TaskModule.h"
 
 namespace qv {
 
 void MainRedNotify::OnFirstFrame() {
+    m_taskModule = GameApp::GetModule<TaskModule>();
     m_withdrawModule = GameApp::GetModule<WithDrawModule>();
+    RefreshTask();
     RefreshWithdrawal();
+    Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
+    Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
+    Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<WithDrawalStateChangeEvent>::Register({this, &MainRedNotify::OnWithDrawalStateChange});
 }
 
 void MainRedNotify::OnDestroy() {
+    Events<TaskDoneEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
+    Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
+    Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
+}
+
+void MainRedNotify::RefreshTask() {
+    if (m_taskModule)
+        Taskbadge->Object().SetActive(m_taskModule->GetRewardAbleCount() > 0);
 }
 
 void MainRedNotify::RefreshWithdrawal() {

@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class TaskModule;
 class WithDrawModule;
 struct WithDrawalStateChangeEvent;
 
@@ -24,6 +25,11 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
+    void RefreshTask();
+    template <class Event>
+    void OnTaskEvent(const Event&) {
+        RefreshTask();
+    }
     void RefreshWithdrawal();
     void OnWithDrawalStateChange(const WithDrawalStateChangeEvent&) { RefreshWithdrawal(); }
 
@@ -34,6 +40,7 @@ private:
     Handle<SceneObject> redpackNotify;
     Handle<SceneObject> goldNotify;
 
+    Handle<TaskModule> m_taskModule;
     Handle<WithDrawModule> m_withdrawModule;
 };
 
