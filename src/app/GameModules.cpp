@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/machine/MachineModule.h"
 #include "progression/conditions/ConditionModule.h"
+#include "progression/dispatch/HookModule.h"
 #include "progression/guide/GuideModule.h"
 #include "progression/jump/JumpConfigModule.h"
 #include "progression/jump/JumpToModule.h"
@@ -38,6 +39,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<ConditionModule>,
         &GameApp::CreateModule<EffectModule>,
         &GameApp::CreateModule<GuideModule>,
+        &GameApp::CreateModule<HookModule>,
         &GameApp::CreateModule<JumpConfigModule>,
         &GameApp::CreateModule<LevelModule>,
         &GameApp::CreateModule<MachineModule>,

@@ -1,5 +1,7 @@
 #include "progression/RegisterProgression.h"
 
+#include "progression/dispatch/HookLevelUpUIPanel.h"
+#include "progression/dispatch/HookUIPanel.h"
 #include "progression/guide/GuideUIPanel.h"
 #include "progression/level/MainLevelUIPanel.h"
 #include "progression/level/MainLevelUpUIPanel.h"
@@ -13,6 +15,8 @@ namespace qv {
 
 void RegisterProgression() {
     RegisterScreens<GuideUIPanel>();
+    RegisterScreens<HookUIPanel, HookLevelUpUIPanel>();
+    RegisterViews<HookView, HooklevelupItem>();
     RegisterScreens<SpecialRedpacketUIPanel, MainLevelUIPanel, MainLevelUpUIPanel>();
     RegisterScreens<TaskUIPanel, RewardShowUIPanel, AchievementUIPanel>();
     RegisterViews<TaskItem, AchieveItemView>();

@@ -15,6 +15,16 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"settings", &TourSettings},     {"launch", &TourLaunch},
     {"redpackets", &TourRedpackets}, {"withdrawal", &TourWithdrawal},
     {"rewards", &TourRewards},       {"tasks", &TourTasks},
+    {"dispatch", &TourDispatch},
+    {"launch", &TourLaunch},
+    {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
+    {"mine", &TourMine},
+    {"settings", &TourSettings},
+    {"launch", &TourLaunch},
+    {"redpackets", &TourRedpackets},
+    {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
 };
 
 } // namespace

@@ -23,6 +23,7 @@ private:
 
 void TourLaunch(Tour& tour);
 void TourRedpackets(Tour& tour);
+void TourDispatch(Tour& tour);
 void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
 void TourMine(Tour& tour);

@@ -6,7 +6,7 @@ node HookLevelUpUIPanel from=parts/popup viewName=LevelupView title=矿区升级
             Image sprite=ui/inset
             node Viewport stretch=10
                 Mask
-                node Rays from=parts/rays
+                node Rays from=parts/rays size=1100,1100
                 node Content stretch=0
                     GridLayout cell=780,168 spacing=0,10 columns=1 align=0.5,0.5
                     node Row1 from=dispatch/level_up_row

@@ -5,15 +5,19 @@
 #include "core/host/GameApp.h"
 #include "events/CashEvents.h"
 #include "events/ProgressionEvents.h"
+#include "progression/dispatch/HookModule.h"
 #include "progression/tasks/TaskModule.h"
 
 namespace qv {
 
 void MainRedNotify::OnFirstFrame() {
+    m_hookModule = GameApp::GetModule<HookModule>();
     m_taskModule = GameApp::GetModule<TaskModule>();
     m_withdrawModule = GameApp::GetModule<WithDrawModule>();
+    RefreshDispatch();
     RefreshTask();
     RefreshWithdrawal();
+    Events<HookBtnStateChangeEvent>::Register({this, &MainRedNotify::OnHookBtnStateChangeEvent});
     Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
     Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
@@ -21,10 +25,16 @@ void MainRedNotify::OnFirstFrame() {
 }
 
 void MainRedNotify::OnDestroy() {
+    Events<HookBtnStateChangeEvent>::Unregister({this, &MainRedNotify::OnHookBtnStateChangeEvent});
     Events<TaskDoneEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
     Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
+}
+
+void MainRedNotify::RefreshDispatch() {
+    if (m_hookModule)
+        Hookbadge->Object().SetActive(m_hookModule->CanAcceptReward());
 }
 
 void MainRedNotify::RefreshTask() {

@@ -5,8 +5,10 @@
 
 namespace qv {
 
+class HookModule;
 class TaskModule;
 class WithDrawModule;
+struct HookBtnStateChangeEvent;
 struct WithDrawalStateChangeEvent;
 
 /// The HUD's red dots: one for each feature, shown while that has something to collect.
@@ -25,6 +27,8 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
+    void RefreshDispatch();
+    void OnHookBtnStateChangeEvent(const HookBtnStateChangeEvent&) { RefreshDispatch(); }
     void RefreshTask();
     template <class Event>
     void OnTaskEvent(const Event&) {
@@ -40,6 +44,7 @@ private:
     Handle<SceneObject> redpackNotify;
     Handle<SceneObject> goldNotify;
 
+    Handle<HookModule> m_hookModule;
     Handle<TaskModule> m_taskModule;
     Handle<WithDrawModule> m_withdrawModule;
 };

@@ -5,7 +5,6 @@
 #include "core/text/Format.h"
 #include "core/time/GameTime.h"
 #include "core/time/Scheduler.h"
-#include "data/state/GameCommonState.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GameConfiguration.h"
@@ -38,7 +37,7 @@ void HookModule::OnEnterGame() {
 }
 
 void HookModule::OnEnterGameEvent(const EnterGameEvent&) {
-    if (!GameCommonState::Instance().IsCrossDayLogin())
+    if (!GameState::Instance().IsCrossDayLogin())
         return;
     GameState::Instance().CrossDayResetHookCount();
     InitHookModel();

@@ -156,7 +156,7 @@ void HookView::AddSpeedClick() {
 }
 
 void HookView::WatchAdCallback(AdResultCode result, double, double, double) {
-    if (result == AD_RESULT_SUCCEED)
+    if (result == AdResultCode::AD_RESULT_SUCCEED)
         SpeedUp(GameConfiguration::Instance().HOOK_AD_ADDSPEED_TIME * 60);
     else
         CommonHintUtil::ShowNoRVLoaded();
