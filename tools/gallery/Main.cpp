@@ -10,11 +10,16 @@ namespace {
 using namespace qv;
 
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
-    {"launch", &TourLaunch},         {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},       {"mine", &TourMine},
-    {"settings", &TourSettings},     {"launch", &TourLaunch},
-    {"redpackets", &TourRedpackets}, {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},       {"tasks", &TourTasks},
+    {"launch", &TourLaunch},
+    {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
+    {"mine", &TourMine},
+    {"settings", &TourSettings},
+    {"launch", &TourLaunch},
+    {"redpackets", &TourRedpackets},
+    {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
+    {"tasks", &TourTasks},
     {"dispatch", &TourDispatch},
     {"launch", &TourLaunch},
     {"withdrawal", &TourWithdrawal},

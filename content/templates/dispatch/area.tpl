@@ -28,7 +28,7 @@ node Area size=900,328
     node Button anchor=top-right pos=-160,-146 size=272,140
         node HookButton from=parts/button label=派遣 size=272,140
         node RewardButton from=parts/button_amber label=领取 size=272,140 active=false
-            node Dot anchor=top-right pos=-14,-12
+            node Dot anchor=top-left pos=14,-12
                 Image sprite=ui/red_dot
         node SpeedButton size=272,140 active=false
             Image sprite=ui/button_blue
@@ -59,7 +59,7 @@ node Area size=900,328
             Text size=30 color=green-dark align=left wrap=false
     node Full anchor=bottom pos=0,64 size=860,80 active=false
         Image sprite=ui/inset
-        node Star pos=-150,0 size=56,56
+        node Star pos=-118,0 size=56,56
             Image sprite=icons/star
         node Text pos=28,0 size=300,52
             Text text=已达最高等级 font=title size=42 color=amber-dark wrap=false

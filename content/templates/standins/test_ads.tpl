@@ -16,7 +16,7 @@ node TestAds stretch=0
 
     node Native anchor=bottom-left pivot=bottom-left size=1080,620 active=false
         CanvasGroup
-        node Card stretch=80,170,80,50
+        node Card stretch=40,170,40,0
             Image sprite=ui/round color=iron-dark
             node Picture anchor=left pos=190,0 size=300,300
                 Image sprite=ui/round color=iron
