@@ -9,28 +9,18 @@ namespace {
 
 using namespace qv;
 
+// clang-format off
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
     {"withdrawal", &TourWithdrawal},
     {"rewards", &TourRewards},
     {"mine", &TourMine},
     {"settings", &TourSettings},
-    {"launch", &TourLaunch},
     {"redpackets", &TourRedpackets},
-    {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
     {"tasks", &TourTasks},
     {"dispatch", &TourDispatch},
-    {"launch", &TourLaunch},
-    {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
-    {"mine", &TourMine},
-    {"settings", &TourSettings},
-    {"launch", &TourLaunch},
-    {"redpackets", &TourRedpackets},
-    {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
 };
+// clang-format on
 
 } // namespace
 
