@@ -192,7 +192,11 @@ bool GameCashConfigs::SetVersionUpgrade(std::string_view jsondata) {
 
 void GameCashConfigs::RequestUpgradeInfo(Delegate<void(bool ok)> GetCallBack) {
     const auto receive = [this, GetCallBack](bool ok, const std::string& /*key*/, const std::string& value) {
-        GetCallBack(ok && Logger::Guard([&] { SetVersionUpgrade(value); }));
+        const auto read = [&] {
+            JsonView::Parse(value); // Raises: a damaged notice may be a forced update, and must not pass for none.
+            SetVersionUpgrade(value);
+        };
+        GetCallBack(ok && Logger::Guard(read));
     };
     GameCashNetwork::Instance()->GetCashConfig({this, receive}, KEY_VERSION);
 }

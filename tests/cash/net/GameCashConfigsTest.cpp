@@ -84,6 +84,8 @@ TEST_F(GameCashConfigsTest, TheUpgradeNoticeKeepsWhatALaterOneLacksAndFailsOnceW
     EXPECT_EQ(Upgrade(R"({"data":null})"), std::vector{true});
     EXPECT_EQ(Upgrade("{}"), std::vector{false});
     EXPECT_TRUE(m_pLog.TakeProblem("has no \"data\""));
+    EXPECT_EQ(Upgrade(R"({"data":{"force_ver)"), std::vector{false});
+    EXPECT_NE(m_pLog.TakeProblems(), "");
 }
 
 TEST_F(GameCashConfigsTest, TheFormulaTakesTheMembersOfThePlayersTestGroup) {
