@@ -36,6 +36,8 @@ struct LaunchOptions {
 
     /// No flag: lets a test set the local services up before the game's first request.
     Delegate<void(LocalServices&)> prepareServices;
+    /// No flag: takes the links that the game opens, in place of the desktop's own opener.
+    Delegate<void(const std::string& url)> openUrl;
 };
 
 enum class EProgram { Game, Playtest };

@@ -26,6 +26,7 @@ EngineOptions EngineOptionsFor(const LaunchOptions& launch, std::shared_ptr<cons
     }
     options.randomSeed = launch.seed ? *launch.seed : std::random_device()();
     options.audible = launch.audible;
+    options.application.openUrl = launch.openUrl;
     // How many frames the table workers take is up to the system, so a run on a clock of its own does without them.
     if (clock)
         options.application.processorCount = 1;

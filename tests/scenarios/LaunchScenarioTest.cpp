@@ -1,16 +1,27 @@
 #include "core/events/Events.h"
 #include "core/time/GameTime.h"
 #include "data/state/GameState.h"
+#include "engine/canvas/Button.h"
+#include "engine/java/Java.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
+#include "events/AnalyticsEvents.h"
 #include "events/CashEvents.h"
+#include "platform/Sdk.h"
+#include "platform/analytics/ProductAnalyticsSdk.h"
+#include "platform/launch/LoadingUIPanel.h"
 #include "scenarios/Scenario.h"
+#include "ui/panels/PanelManager.h"
 
 namespace qv {
 namespace {
 
 class LaunchScenario : public Scenario {
 protected:
+    LaunchScenario() {
+        options.openUrl = [this](const std::string& url) { m_pOpenedUrls.push_back(url); };
+    }
+
     /// Each scene in turn, up to the main one.
     std::string ScenesOnTheWay() {
         std::string scenes;
@@ -30,6 +41,16 @@ protected:
         Launch();
         Play("until UpdateUIPanel\nrun 0.6");
     }
+
+    /// Without the plugin, a login is refused before its call returns.
+    void FailALoginAtOnce() {
+        Launch();
+        Java::SetBridge(nullptr);
+        LogIn();
+        Play("until LoadingUIPanel/TimeOutScreen");
+    }
+
+    std::vector<std::string> m_pOpenedUrls;
 };
 
 TEST_F(LaunchScenario, ConsentAndIntroComeOnlyAtTheFirstLaunch) {
@@ -77,6 +98,27 @@ TEST_F(LaunchScenario, WithoutAServerTheTimeOutViewRetries) {
     EXPECT_EQ(ScenesOnTheWay(), "launcher timeline main ");
 }
 
+TEST_F(LaunchScenario, ARetryThatFailsAtOnceLeavesTheTimeOutViewUp) {
+    FailALoginAtOnce();
+    int failures = 0;
+    Events<SplashWeixinLoginEvent>::Register([&failures](const SplashWeixinLoginEvent&) { ++failures; });
+    Play("tap Start\nrun 1");
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(Shows("LoadingUIPanel/TimeOutScreen"));
+}
+
+TEST_F(LaunchScenario, TheSubjectOfTheMailCannotAddAHeader) {
+    struct OddDevice final : ProductAnalyticsSdk {
+        std::string DeviceId() const override { return "a b&cc=矿"; }
+    };
+
+    FailALoginAtOnce();
+    Sdk<ProductAnalyticsSdk>::Install(std::make_shared<OddDevice>());
+    Play("tap SendEmail");
+    EXPECT_EQ(m_pOpenedUrls, std::vector{"mailto:support@quorvane.example?subject=Quorvane-" + Application::Version() +
+                                         '-' + Application::DeviceIdentifier() + "-a%20b%26cc%3D%E7%9F%BF-0"});
+}
+
 TEST_F(LaunchScenario, ClosingTheTimeOutViewQuits) {
     options.prepareServices = [](LocalServices& services) { services.Stop(); };
     Launch();
@@ -87,8 +129,10 @@ TEST_F(LaunchScenario, ClosingTheTimeOutViewQuits) {
 }
 
 TEST_F(LaunchScenario, AForcedUpdateOffersNoWayOn) {
-    LaunchWithUpdate(R"({"data":{"latest_version":true,"force_version":true,"title":"必须更新"}})");
+    LaunchWithUpdate(R"({"data":{"latest_version":true,"force_version":true,"title":"必须更新",
+                                 "channel":{"other":"https://other.test/","desktop":"https://shop.test/"}}})");
     Play("expect UpdateUIPanel/Image 必须更新\ntap force\nrun 2");
+    EXPECT_EQ(m_pOpenedUrls, std::vector<std::string>{"https://shop.test/"});
     EXPECT_FALSE(Shows("cancel"));
     EXPECT_EQ(Play("screens"), R"({"ok":true,"screens":["UpdateUIPanel"]})");
 }
@@ -116,12 +160,37 @@ TEST_F(LaunchScenario, OnlyTheFailedConfigurationIsAskedForAgain) {
     EXPECT_EQ(Services().Requests("/user/config")[0].key, "adshow");
 }
 
+TEST_F(LaunchScenario, ASecondRetryDialogDoesNotEnterAgain) {
+    Launch();
+    int logins = 0;
+    Events<UserLoginEvent>::Register([&logins](const UserLoginEvent&) { ++logins; });
+    Services().Fail("adshow", {.times = 1});
+    Services().Fail("func_control", {.times = 1});
+    LogIn();
+    Play("until OkButton2\nrun 0.6");
+    m_pLog.TakeProblems();
+    const std::vector<Handle<SceneObject>> dialogs = Playtest::FindAll("OkButton2");
+    ASSERT_EQ(dialogs.size(), 2u);
+
+    // Pressed directly: the scene changes sooner than a finger comes down and up.
+    dialogs[1]->Get<Button>()->onClick.Emit();
+    ASSERT_TRUE(Game().StepUntil([&logins] { return logins > 0; }, 5));
+    dialogs[0]->Get<Button>()->onClick.Emit();
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(ScenesOnTheWay(), "launcher timeline main ");
+}
+
 TEST_F(LaunchScenario, TwoTapsOnTheLoginStartOneProgressBarAndOneEntry) {
     Launch();
     int logins = 0;
     Events<UserLoginEvent>::Register([&logins](const UserLoginEvent&) { ++logins; });
     LogIn();
-    Game().Execute("tap wechatBtn");
+    Play("until LoadingUIPanel/Slider\nrun 1.5");
+    // A second bar would start from here, and hold the first one back.
+    const LoadingUIPanelManifest& screen = PanelManager::GetPanel<LoadingUIPanel>()->Manifest;
+    screen.btnWechatBtn->onClick.Emit();
+    Play("run 1.2");
+    EXPECT_GT(screen.sliderSlider->Value(), 0.9f);
     EXPECT_EQ(ScenesOnTheWay(), "launcher timeline main ");
     EXPECT_EQ(logins, 1);
 }
