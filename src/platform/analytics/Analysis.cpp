@@ -2,6 +2,7 @@
 
 #include "core/numbers/NumberHelper.h"
 #include "core/text/Format.h"
+#include "data/state/GameState.h"
 #include "platform/analytics/AttributionSdk.h"
 #include "platform/analytics/DynamicProp.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 /// The largest that `NumberHelper::NumberToString` is given.
 constexpr double kLargestReal = 7.9e28;
+constexpr int kNewUserHours = 24;
 
 ProductAnalyticsSdk& Product() {
     return Sdk<ProductAnalyticsSdk>::Get();
@@ -44,7 +46,47 @@ void Analysis::SendEvent(std::string_view eventName, const PropertyMap& properti
         Product().Track(eventName, properties);
 }
 
+void Analysis::SendMilestone(std::optional<std::string_view> eventName, EAnalysisSDK sdkId) {
+    if (eventName)
+        SendEvent(*eventName, sdkId);
+}
+
+void Analysis::SetUser(PropertyMap properties) {
+    Events<SetUserAttributeEvent>::Fire({.userAttribute = std::move(properties), .isOnlyOnce = false});
+}
+
+void Analysis::SetUserOnce(PropertyMap properties) {
+    Events<SetUserAttributeEvent>::Fire({.userAttribute = std::move(properties), .isOnlyOnce = true});
+}
+
+bool Analysis::IsNewUser() {
+    return GameState::Instance().CrossOrganicHours() <= kNewUserHours;
+}
+
 void Analysis::OnCreateInstance() {
+    Listen(&Analysis::OnStartGameEvent, &Analysis::OnExitGameEvent, &Analysis::OnClickPageEvent,
+           &Analysis::OnSplashWeixinShowEvent, &Analysis::OnSplashWeixinLoginEvent, &Analysis::OnDataRvCountChangeEvent,
+           &Analysis::OnLoginedServerEvent, &Analysis::OnUseLevelUpEvent, &Analysis::OnLevelCompletedEvent);
+    Listen(&Analysis::OnIntShowEvent, &Analysis::OnIntShowButnoneEvent, &Analysis::OnInterstitialedShowEvent,
+           &Analysis::OnInterstitialedShowButnoneEvent, &Analysis::OnSplashShowEvent,
+           &Analysis::OnSplashShowButnoneEvent, &Analysis::OnRVShowEvent, &Analysis::OnRvShowButtonnoneEvent,
+           &Analysis::OnFirstAdRvShowEvent);
+    Listen(&Analysis::OnWithDrawPageShowEvent, &Analysis::OnWithDrawPageShowClickApplyEvent,
+           &Analysis::OnWithDrawalFailedEvent, &Analysis::OnWithDrawalSucceedEvent,
+           &Analysis::OnWithDrawalPaySucceedEvent, &Analysis::OnRedPacketShowEvent, &Analysis::OnRedPacketOpenEvent,
+           &Analysis::OnRedPacketClickGetEvent, &Analysis::OnRedPacketGiveUpEvent);
+    Listen(&Analysis::OnPrivacyAgreeEvent, &Analysis::OnGuideStart, &Analysis::OnGuideCompleted,
+           &Analysis::OnSuperMinerShowEvent, &Analysis::OnSuperMinerCompleteDaysEvent,
+           &Analysis::OnSuperMinerPointsChangedEvent, &Analysis::OnLotteryPageShowEvent,
+           &Analysis::OnLotteryPageClickEvent, &Analysis::OnLotteryPageGetEvent);
+    Listen(&Analysis::OnHangUpPageShowEvent, &Analysis::OnHangUpPageClickStartEvent,
+           &Analysis::OnHangUpPageClickSpeedUpEvent, &Analysis::OnHangUpPageClickGetEvent,
+           &Analysis::OnRaffleTicketNumChangeEvent, &Analysis::OnDataGoldChangedEvent, &Analysis::OnTaskPageShowEvent,
+           &Analysis::OnTaskCompleteEvent, &Analysis::OnTaskDoneEvent, &Analysis::OnUseItemEvent);
+    Listen<DataDetonatorNumChangedEvent>(&Analysis::OnGetItemEvent);
+    Listen<DataMedicineNumChangedEvent>(&Analysis::OnGetItemEvent);
+    Listen<DataLockPosPropNumChangedEvent>(&Analysis::OnGetItemEvent);
+    Listen(&Analysis::OnShumengFakeEvent, &Analysis::OnToponTrackedEvent);
     Listen(&Analysis::OnFirstEvent, &Analysis::OnSetDynamicPropEvent, &Analysis::OnEnableAutoTrackEvent,
            &Analysis::OnSetUserAttributeEvent, &Analysis::OnSetCustomerUserIdEvent);
 }

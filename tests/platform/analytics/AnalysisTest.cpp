@@ -5,24 +5,20 @@
 #include "data/state/GameState.h"
 #include "desktop/standins/FileAnalytics.h"
 #include "desktop/standins/StandIns.h"
-#include "engine/base/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "events/AdEvents.h"
 #include "platform/PlatformTest.h"
 #include "platform/analytics/SdkTemplates.h"
+#include "support/game/AnalyticsReader.h"
 #include "support/host/EventRecorder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace qv {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class AnalysisTest : public PlatformTest {
+class AnalysisTest : public PlatformTest, protected AnalyticsReader {
 protected:
     AnalysisTest() { Analysis::CreateInstance(); }
 
@@ -32,25 +28,9 @@ protected:
         Step();
     }
 
-    /// What has been added to the file since the last call, each record as "sdk call name properties".
-    Lines TakeRecords() {
-        const std::string file = ReadFile(Application::DataFolder() / "analytics.jsonl").value();
-        std::istringstream added(file.substr(std::exchange(m_nRead, file.size())));
-        Lines records;
-        for (std::string line; std::getline(added, line);) {
-            const Json record = Json::parse(line);
-            records.push_back(fmt::format("{} {} {} {}", record.at("sdk").get<std::string>(),
-                                          record.at("call").get<std::string>(), record.at("name").get<std::string>(),
-                                          record.at("properties").dump()));
-        }
-        return records;
-    }
-
     static void Convert(std::string_view data) {
         Scene::SendMessage("AttributionObject", AttributionSdk::kConversionData, data);
     }
-
-    size_t m_nRead = 0;
 };
 
 TEST_F(AnalysisTest, TheMaskPicksTheSdksAndOnlyAttributionGetsTexts) {
