@@ -19,6 +19,12 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"redpackets", &TourRedpackets},
     {"tasks", &TourTasks},
     {"dispatch", &TourDispatch},
+    {"launch", &TourLaunch}, {"withdrawal", &TourWithdrawal}, {"rewards", &TourRewards},
+    {"mine", &TourMine},     {"settings", &TourSettings},
+    {"launch", &TourLaunch},
+    {"withdrawal", &TourWithdrawal},
+    {"rewards", &TourRewards},
+    {"guide", &TourGuide},
 };
 // clang-format on
 

@@ -29,5 +29,6 @@ void TourRewards(Tour& tour);
 void TourMine(Tour& tour);
 void TourSettings(Tour& tour);
 void TourTasks(Tour& tour);
+void TourGuide(Tour& tour);
 
 } // namespace qv

@@ -40,6 +40,6 @@ node GuideUIPanel stretch=0
         node ripple size=150
             Image sprite=ui/ring color=gold-light/0.85
             BubbleAction minScale=0.6 maxScale=1.1 duration=0.45
-        node glove pivot=0.31,0.94 angle=20
+        node glove pivot=0.31,0.94 angle=-30
             Image sprite=ui/hand
             BubbleAction minScale=0.88 maxScale=1.05 duration=0.45

@@ -1,0 +1,41 @@
+#include "gallery/Tours.h"
+
+#include "playtest/Autoplay.h"
+
+namespace qv {
+namespace {
+
+/// Plays on until the guide says that, and takes the picture.
+void ShootSaying(Tour& tour, std::string_view name, std::string_view words) {
+    const auto says = [&] {
+        return std::ranges::any_of(std::array{"txt1", "txtleft", "txtright"}, [&](std::string path) {
+            return tour.Game().Execute("expect " + path + " " + std::string(words)).ok;
+        });
+    };
+    Autoplay player(tour.Game());
+    for (int move = 0; !says(); ++move) {
+        if (move == 20'000)
+            throw std::runtime_error("the guide never came to " + std::string(name));
+        player.Act();
+    }
+    tour.Shoot(name);
+}
+
+} // namespace
+
+void TourGuide(Tour& tour) {
+    tour.EnterGame();
+    ShootSaying(tour, "guide_welcome", "欢迎");
+    tour.Shoot("guide_throw", "tap skip_fixed\nuntil GuideUIPanel/hand");
+    ShootSaying(tour, "guide_pull", "好准头");
+    tour.Shoot("guide_packet", "until SpecialRedpacketUIPanel");
+    tour.Shoot("guide_balance", "autoplay 0");
+    ShootSaying(tour, "guide_next_depth", "下一层");
+    tour.Shoot("guide_missile", "autoplay 1\nuntil skip_fixed\ntap skip_fixed\nuntil GuideUIPanel/hand");
+    ShootSaying(tour, "guide_potion", "大力药水");
+    tour.Shoot("guide_heavy_throw", "tap yaoshui\nrun 0.1\nuntil GuideUIPanel/hand");
+    ShootSaying(tour, "guide_aim", "指哪打哪");
+    ShootSaying(tour, "guide_diamond", "点一下");
+}
+
+} // namespace qv
