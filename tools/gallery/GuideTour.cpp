@@ -26,8 +26,9 @@ void ShootSaying(Tour& tour, std::string_view name, std::string_view words) {
 void TourGuide(Tour& tour) {
     tour.EnterGame();
     ShootSaying(tour, "guide_welcome", "欢迎");
+    ShootSaying(tour, "guide_goal", "新人红包");
     tour.Shoot("guide_throw", "tap skip_fixed\nuntil GuideUIPanel/hand");
-    ShootSaying(tour, "guide_pull", "好准头");
+    tour.Play("tap GuideUIPanel");
     tour.Shoot("guide_packet", "until SpecialRedpacketUIPanel");
     tour.Shoot("guide_balance", "autoplay 0");
     ShootSaying(tour, "guide_next_depth", "下一层");

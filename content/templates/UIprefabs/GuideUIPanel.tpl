@@ -4,9 +4,9 @@ node GuideUIPanel stretch=0
     Button sinks=false greys=false
     node mask stretch=0 active=false
         Image color=shade/0.62
-    node dialogue_fixed pos=0,-400 size=980,300 active=false
+    node dialogue_fixed pos=0,-740 size=980,300 active=false
         Image sprite=ui/bubble
-        node miner anchor=top-left pivot=bottom pos=230,-6
+        node miner anchor=top-left pivot=bottom pos=210,-24
             Image sprite=ui/guide
         node name anchor=top-left pos=530,6 size=250,88
             Image sprite=ui/plank
@@ -40,6 +40,6 @@ node GuideUIPanel stretch=0
         node ripple size=150
             Image sprite=ui/ring color=gold-light/0.85
             BubbleAction minScale=0.6 maxScale=1.1 duration=0.45
-        node glove pivot=0.31,0.94 angle=-30
+        node glove pivot=0.31,0.94 angle=-45
             Image sprite=ui/hand
             BubbleAction minScale=0.88 maxScale=1.05 duration=0.45
