@@ -34,7 +34,7 @@ void TourGuide(Tour& tour) {
     ShootSaying(tour, "guide_next_depth", "下一层");
     tour.Shoot("guide_missile", "autoplay 1\nuntil skip_fixed\ntap skip_fixed\nuntil GuideUIPanel/hand");
     ShootSaying(tour, "guide_potion", "大力药水");
-    tour.Shoot("guide_heavy_throw", "tap yaoshui\nrun 0.1\nuntil GuideUIPanel/hand");
+    tour.Shoot("guide_heavy_throw", "tap UseBtn2\nrun 0.1\nuntil GuideUIPanel/hand");
     ShootSaying(tour, "guide_aim", "指哪打哪");
     ShootSaying(tour, "guide_diamond", "点一下");
 }
