@@ -19,6 +19,7 @@
 #include "progression/redpacket/RedpacketModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "progression/rewards/RewardModule.h"
+#include "progression/superminer/SuperMinerModule.h"
 #include "progression/tasks/AchieveModule.h"
 #include "progression/tasks/TaskModule.h"
 
@@ -46,6 +47,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<PlayerLevelModule>,
         &GameApp::CreateModule<RedpacketModule>,
         &GameApp::CreateModule<RewardItemModule>,
+        &GameApp::CreateModule<SuperMinerModule>,
         &GameApp::CreateModule<TaskModule>,
         &GameApp::CreateModule<GameTimerModule>,
         &GameApp::CreateModule<WithDrawModule>,

@@ -67,6 +67,9 @@ struct SuperMinerTaskProgressChanged {};
 /// Some super-miner task has reached its target.
 struct SuperMinerTaskCompletedEvent {};
 
+/// The reward of some super-miner task has been received.
+struct SuperMinerTaskReceivedEvent {};
+
 /// Every reward of a super-miner day has been collected; once for each day.
 struct SuperMinerCompleteDaysEvent {
     int days = 0; ///< The day, 1 to 7.

@@ -6,6 +6,7 @@
 #include "progression/level/MainLevelUIPanel.h"
 #include "progression/level/MainLevelUpUIPanel.h"
 #include "progression/redpacket/SpecialRedpacketUIPanel.h"
+#include "progression/superminer/SuperminerUIPanel.h"
 #include "progression/tasks/AchievementUIPanel.h"
 #include "progression/tasks/RewardShowUIPanel.h"
 #include "progression/tasks/TaskUIPanel.h"
@@ -18,6 +19,8 @@ void RegisterProgression() {
     RegisterScreens<HookUIPanel, HookLevelUpUIPanel>();
     RegisterViews<HookView, HooklevelupItem>();
     RegisterScreens<SpecialRedpacketUIPanel, MainLevelUIPanel, MainLevelUpUIPanel>();
+    RegisterScreens<SuperminerUIPanel>();
+    RegisterViews<SuperminerItem, SuperMinerDayBtnView>();
     RegisterScreens<TaskUIPanel, RewardShowUIPanel, AchievementUIPanel>();
     RegisterViews<TaskItem, AchieveItemView>();
 }

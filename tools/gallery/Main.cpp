@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"settings", &TourSettings},
     {"redpackets", &TourRedpackets},
     {"tasks", &TourTasks},
+    {"superminer", &TourSuperMiner},
     {"dispatch", &TourDispatch},
     {"launch", &TourLaunch}, {"withdrawal", &TourWithdrawal}, {"rewards", &TourRewards},
     {"mine", &TourMine},     {"settings", &TourSettings},

@@ -30,5 +30,6 @@ void TourMine(Tour& tour);
 void TourSettings(Tour& tour);
 void TourTasks(Tour& tour);
 void TourGuide(Tour& tour);
+void TourSuperMiner(Tour& tour);
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "events/CashEvents.h"
 #include "events/ProgressionEvents.h"
 #include "progression/dispatch/HookModule.h"
+#include "progression/superminer/SuperMinerModule.h"
 #include "progression/tasks/TaskModule.h"
 
 namespace qv {
@@ -14,14 +15,22 @@ void MainRedNotify::OnFirstFrame() {
     m_hookModule = GameApp::GetModule<HookModule>();
     m_taskModule = GameApp::GetModule<TaskModule>();
     m_withdrawModule = GameApp::GetModule<WithDrawModule>();
+    m_superMinerModule = GameApp::GetModule<SuperMinerModule>();
     RefreshDispatch();
     RefreshTask();
     RefreshWithdrawal();
+    RefreshSuperMiner();
     Events<HookBtnStateChangeEvent>::Register({this, &MainRedNotify::OnHookBtnStateChangeEvent});
     Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
     Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<WithDrawalStateChangeEvent>::Register({this, &MainRedNotify::OnWithDrawalStateChange});
+    Events<SuperMinerTaskProgressChanged>::Register(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
+    Events<SuperMinerTaskCompletedEvent>::Register(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskCompletedEvent>});
+    Events<SuperMinerTaskReceivedEvent>::Register(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskReceivedEvent>});
 }
 
 void MainRedNotify::OnDestroy() {
@@ -30,6 +39,12 @@ void MainRedNotify::OnDestroy() {
     Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
+    Events<SuperMinerTaskProgressChanged>::Unregister(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
+    Events<SuperMinerTaskCompletedEvent>::Unregister(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskCompletedEvent>});
+    Events<SuperMinerTaskReceivedEvent>::Unregister(
+        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskReceivedEvent>});
 }
 
 void MainRedNotify::RefreshDispatch() {
@@ -49,6 +64,11 @@ void MainRedNotify::RefreshWithdrawal() {
         redpackNotify->SetActive(m_withdrawModule->HasTypeWithdrawAble());
     if (goldNotify)
         goldNotify->SetActive(m_withdrawModule->HasStepWithdrawAble());
+}
+
+void MainRedNotify::RefreshSuperMiner() {
+    if (m_superMinerModule)
+        SuperMinerbadge->Object().SetActive(m_superMinerModule->AnyRewardsCanGet());
 }
 
 } // namespace qv

@@ -6,6 +6,7 @@
 namespace qv {
 
 class HookModule;
+class SuperMinerModule;
 class TaskModule;
 class WithDrawModule;
 struct HookBtnStateChangeEvent;
@@ -36,6 +37,11 @@ private:
     }
     void RefreshWithdrawal();
     void OnWithDrawalStateChange(const WithDrawalStateChangeEvent&) { RefreshWithdrawal(); }
+    void RefreshSuperMiner();
+    template <class Event>
+    void OnSuperMinerEvent(const Event&) {
+        RefreshSuperMiner();
+    }
 
     Handle<Badge> Hookbadge;
     Handle<Badge> Taskbadge;
@@ -47,6 +53,7 @@ private:
     Handle<HookModule> m_hookModule;
     Handle<TaskModule> m_taskModule;
     Handle<WithDrawModule> m_withdrawModule;
+    Handle<SuperMinerModule> m_superMinerModule;
 };
 
 } // namespace qv

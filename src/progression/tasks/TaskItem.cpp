@@ -1,21 +1,14 @@
 #include "progression/tasks/TaskItem.h"
 
-#include "cash/account/GameCashRewardFormula.h"
-#include "cash/account/GameCashState.h"
 #include "cash/net/GameCashConfigs.h"
-#include "core/events/Events.h"
 #include "core/host/GameApp.h"
-#include "events/CashEvents.h"
-#include "events/types/EEffectType.h"
-#include "platform/ads/Advertisement.h"
 #include "progression/jump/JumpConfigModule.h"
-#include "progression/rewards/RewardItemModule.h"
 #include "progression/tasks/TaskDisplay.h"
 #include "progression/tasks/TaskModule.h"
 #include "progression/tasks/TaskUIPanel.h"
+#include "progression/tasks/TaskVideo.h"
 #include "ui/hints/CommonHintUtil.h"
 #include "ui/panels/PanelManager.h"
-#include "ui/screens/CongraUIModule.h"
 
 namespace qv {
 
@@ -66,24 +59,7 @@ void TaskItem::OnAcceptClick() {
 
 void TaskItem::OnGotoWatchADClick() {
     PanelManager::ClosePanel<TaskUIPanel>();
-    Advertisement::Instance()->ShowRewardAd(&TaskItem::WatchRVCallback, true, true, 0, "每日任务看广告");
-
-    GameCashState& cash = GameCashState::Instance();
-    const int openTimes = cash.OpenRedpacketNums();
-    cash.SetOpenRedpacketNums(openTimes + 1);
-    Events<RedPacketOpenEvent>::Fire({openTimes, "每日任务RV任务红包", cash.GetRedpacketNums()});
-}
-
-void TaskItem::WatchRVCallback(AdResultCode result, double /*revenue*/, double rewardMoney, double /*rewardTicket*/) {
-    if (result != AdResultCode::AD_RESULT_SUCCEED) {
-        CommonHintUtil::ShowNoRVLoaded();
-        return;
-    }
-    const RewardPtr packet =
-        RewardItemModule::RewardNoPresent(EFunctionId::FUNCINON_ID_REDPACKET, static_cast<int>(EEffectType::REDPACKET),
-                                          GameCashRewardFormula::CashToCashPoint(rewardMoney));
-    CongraUIModule::Instance()->OpenCommonRewardPanel({},
-                                                      std::make_shared<CongraUIModel>(CongraUIModel::Rewards{packet}));
+    TaskVideo::Show("每日任务看广告", "每日任务RV任务红包", [](double yuan) { TaskVideo::ShowPacket(yuan); });
 }
 
 void TaskItem::WatchAdCallback(AdResultCode adResultCode, double /*af_renvenu*/, double server_money) {

@@ -52,8 +52,6 @@ private:
     void OnGotoClick();
     void OnAcceptClick();
     void OnGotoWatchADClick();
-    /// Static, since the red packet is due whether or not the closed screen is still kept.
-    static void WatchRVCallback(AdResultCode result, double revenue, double rewardMoney, double rewardTicket);
 
     Handle<TaskModel> m_taskModel;
     Handle<TaskModule> m_taskModule;
