@@ -1,0 +1,14 @@
+# One prize on the lottery's board.
+node DrwaItem size=256,232
+    Image sprite=lottery/cell
+    DrwaItem
+    node Glow pos=0,28 size=200,200
+        Image sprite=ui/glow color=white/0.7
+    node DrwaIcon pos=0,30 size=144,144
+        Image sprite=icons/gift preserveAspect=true
+    node DrwaValve pos=0,-66 size=228,52
+        Text size=36 color=red-dark bold=true wrap=false
+    node WithdrawalImage anchor=top-right pos=-54,-20 size=124,56
+        Image sprite=ui/badge
+        node Text stretch=12,4,12,8
+            Text text=可提现 size=28 bold=true wrap=false
