@@ -17,6 +17,7 @@
 #include "progression/jump/JumpToModule.h"
 #include "progression/level/PlayerLevelModule.h"
 #include "progression/redpacket/RedpacketModule.h"
+#include "progression/lottery/LotteryModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "progression/rewards/RewardModule.h"
 #include "progression/superminer/SuperMinerModule.h"
@@ -43,6 +44,7 @@ std::vector<ModuleFactory> GameModules() {
         &GameApp::CreateModule<HookModule>,
         &GameApp::CreateModule<JumpConfigModule>,
         &GameApp::CreateModule<LevelModule>,
+        &GameApp::CreateModule<LotteryModule>,
         &GameApp::CreateModule<MachineModule>,
         &GameApp::CreateModule<PlayerLevelModule>,
         &GameApp::CreateModule<RedpacketModule>,

@@ -5,6 +5,7 @@
 #include "progression/guide/GuideUIPanel.h"
 #include "progression/level/MainLevelUIPanel.h"
 #include "progression/level/MainLevelUpUIPanel.h"
+#include "progression/lottery/DrwaUIPanel.h"
 #include "progression/redpacket/SpecialRedpacketUIPanel.h"
 #include "progression/superminer/SuperminerUIPanel.h"
 #include "progression/tasks/AchievementUIPanel.h"
@@ -16,6 +17,8 @@ namespace qv {
 
 void RegisterProgression() {
     RegisterScreens<GuideUIPanel>();
+    RegisterScreens<DrwaUIPanel>();
+    RegisterViews<DrwaItem, DrwaProItem>();
     RegisterScreens<HookUIPanel, HookLevelUpUIPanel>();
     RegisterViews<HookView, HooklevelupItem>();
     RegisterScreens<SpecialRedpacketUIPanel, MainLevelUIPanel, MainLevelUpUIPanel>();

@@ -14,7 +14,7 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
     {"withdrawal", &TourWithdrawal},
     {"rewards", &TourRewards},
-    {"mine", &TourMine},
+    {"mine", &TourMine}, {"lottery", &TourLottery},
     {"settings", &TourSettings},
     {"redpackets", &TourRedpackets},
     {"tasks", &TourTasks},

@@ -6,6 +6,7 @@
 #include "events/CashEvents.h"
 #include "events/ProgressionEvents.h"
 #include "progression/dispatch/HookModule.h"
+#include "progression/lottery/LotteryModule.h"
 #include "progression/superminer/SuperMinerModule.h"
 #include "progression/tasks/TaskModule.h"
 
@@ -14,9 +15,11 @@ namespace qv {
 void MainRedNotify::OnFirstFrame() {
     m_hookModule = GameApp::GetModule<HookModule>();
     m_taskModule = GameApp::GetModule<TaskModule>();
+    m_lotteryModule = GameApp::GetModule<LotteryModule>();
     m_withdrawModule = GameApp::GetModule<WithDrawModule>();
     m_superMinerModule = GameApp::GetModule<SuperMinerModule>();
     RefreshDispatch();
+    RefreshLottery();
     RefreshTask();
     RefreshWithdrawal();
     RefreshSuperMiner();
@@ -24,6 +27,9 @@ void MainRedNotify::OnFirstFrame() {
     Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
     Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
+    Events<RedpacketLotteryTimesEvent>::Register({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
+    Events<DataLeveChangedEvent>::Register({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
+    Events<DataRaffleTicketNumChangeEvent>::Register({this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
     Events<WithDrawalStateChangeEvent>::Register({this, &MainRedNotify::OnWithDrawalStateChange});
     Events<SuperMinerTaskProgressChanged>::Register(
         {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
@@ -38,6 +44,9 @@ void MainRedNotify::OnDestroy() {
     Events<TaskDoneEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
     Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
     Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
+    Events<RedpacketLotteryTimesEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
+    Events<DataLeveChangedEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
+    Events<DataRaffleTicketNumChangeEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
     Events<SuperMinerTaskProgressChanged>::Unregister(
         {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
@@ -50,6 +59,11 @@ void MainRedNotify::OnDestroy() {
 void MainRedNotify::RefreshDispatch() {
     if (m_hookModule)
         Hookbadge->Object().SetActive(m_hookModule->CanAcceptReward());
+}
+
+void MainRedNotify::RefreshLottery() {
+    if (m_lotteryModule)
+        Lotterybadge->Object().SetActive(m_lotteryModule->CanDrawCash() || !m_lotteryModule->GoldLotteryUseCompleted());
 }
 
 void MainRedNotify::RefreshTask() {

@@ -6,6 +6,7 @@
 namespace qv {
 
 class HookModule;
+class LotteryModule;
 class SuperMinerModule;
 class TaskModule;
 class WithDrawModule;
@@ -35,6 +36,11 @@ private:
     void OnTaskEvent(const Event&) {
         RefreshTask();
     }
+    void RefreshLottery();
+    template <class Event>
+    void OnLotteryEvent(const Event&) {
+        RefreshLottery();
+    }
     void RefreshWithdrawal();
     void OnWithDrawalStateChange(const WithDrawalStateChangeEvent&) { RefreshWithdrawal(); }
     void RefreshSuperMiner();
@@ -52,6 +58,7 @@ private:
 
     Handle<HookModule> m_hookModule;
     Handle<TaskModule> m_taskModule;
+    Handle<LotteryModule> m_lotteryModule;
     Handle<WithDrawModule> m_withdrawModule;
     Handle<SuperMinerModule> m_superMinerModule;
 };

@@ -19,6 +19,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
 #include "events/AnalyticsEvents.h"
+#include "events/CashEvents.h"
 #include "platform/ads/Advertisement.h"
 #include "ui/hints/CommonHintUtil.h"
 #include "ui/panels/PanelManager.h"
