@@ -52,6 +52,10 @@ bool IsEffectOrNone(std::string_view name) {
     return name.empty() || Resources::Content().Read(Format("templates/effect/template/{0}.tpl", name));
 }
 
+bool IsScreen(std::string_view name) {
+    return Resources::Content().Read(Format("templates/UIprefabs/{0}.tpl", name)).has_value();
+}
+
 bool IsJumpOrNone(Row row, std::string_view attribute) {
     return row.Int(attribute) == 0 || row.Table("jump_config").Find("jump_id", row.Int(attribute));
 }
@@ -347,6 +351,8 @@ constexpr RowRule kRowRules[] = {
      [](Row r) { return !Does(r, "StopGuideAction") || r.Int("End") == 0; }},
     {"guide_step", "a step must not wait for the newcomer's packet, which comes only once",
      [](Row r) { return !Awaits(r, "NewUserRedpacketOpenCondition"); }},
+
+    {"jump_config", "jump_open must be a screen", [](Row r) { return IsScreen(r.Text("jump_open")); }},
 
     {"dailytask_config", "tasks other than row 1 must be of type 2002 to 2008 or 2010",
      [](Row r) {
