@@ -111,7 +111,8 @@ TEST_F(LotteryScenario, ACashDrawNeedsItsTicketsAndItsLevel) {
     Rig(LotteryType::Cash, 8, 900);
     Cash().AddRaffleTicketNum(4);
     State().SetLevel(69);
-    Play("tap RightButton\nexpect CashLimitText 需要奖券:4/5\ntap RedDrwaButton\nrun 0.4\nexpect Tips/Text 奖券不足\nrun 3");
+    Play("tap RightButton\nexpect CashLimitText 需要奖券:4/5\ntap RedDrwaButton\nrun 0.4\nexpect Tips/Text "
+         "奖券不足\nrun 3");
     Cash().AddRaffleTicketNum(1);
     Play("tap RedDrwaButton\nrun 0.4\nexpect Tips/Text 70\nrun 3");
     EXPECT_EQ(prizes.Count(), 0);
@@ -179,6 +180,8 @@ TEST_F(LotteryScenario, AVideoThatFailsOrNeverAnswersDrawsNothingAndLocksNothing
     GameCashConfigs::Instance().Daily_rv_show_limit = limit;
     StandIns::Ads().Script(ETestAdOutcome::FailsToShow);
     Play("tap RedDrwaButton\nrun 5");
+    // That used up the loaded video, so the next request is refused.
+    Play("tap RedDrwaButton\nuntil Dialog\nrun 1\ntap CongratulationView/Bg/CloseButton\ngone Dialog\nrun 3");
     EXPECT_EQ(Draws(), 1);
 
     Play("tap RightButton\nexpect titletext 现金区\ntap LeftButton\ntap RedDrwaButton");
@@ -213,6 +216,7 @@ TEST_F(LotteryScenario, TheDaysDrawsAndJackpotHoldOverARestartAndStartAfreshNext
     Cash().AddRaffleTicketNum(-Cash().RaffleTicketNums());
     EXPECT_FALSE(Shows("DrwaRedpoint"));
 
+    options.seed = 77;
     EnterGame(kDay);
     Open();
     EXPECT_NE(jackpot(), first);

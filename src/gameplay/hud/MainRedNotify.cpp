@@ -29,7 +29,8 @@ void MainRedNotify::OnFirstFrame() {
     Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<RedpacketLotteryTimesEvent>::Register({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
     Events<DataLeveChangedEvent>::Register({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
-    Events<DataRaffleTicketNumChangeEvent>::Register({this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
+    Events<DataRaffleTicketNumChangeEvent>::Register(
+        {this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
     Events<WithDrawalStateChangeEvent>::Register({this, &MainRedNotify::OnWithDrawalStateChange});
     Events<SuperMinerTaskProgressChanged>::Register(
         {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
@@ -46,7 +47,8 @@ void MainRedNotify::OnDestroy() {
     Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
     Events<RedpacketLotteryTimesEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
     Events<DataLeveChangedEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
-    Events<DataRaffleTicketNumChangeEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
+    Events<DataRaffleTicketNumChangeEvent>::Unregister(
+        {this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
     Events<SuperMinerTaskProgressChanged>::Unregister(
         {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});

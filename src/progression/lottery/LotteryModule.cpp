@@ -36,7 +36,8 @@ void Pay(LotteryType area, const DrwaConfig& prize, int cashPoints, std::string_
     constexpr EFunctionId kSource = EFunctionId::FUNCTION_ID_LOTTERY;
     CongraUIModel::Rewards rewards{RewardItemModule::RewardNoPresent(kSource, item->item_type, prize.draw_rewardnum)};
     if (cashPoints > 0)
-        rewards.push_back(RewardItemModule::RewardNoPresent(kSource, static_cast<int>(EEffectType::REDPACKET), cashPoints));
+        rewards.push_back(
+            RewardItemModule::RewardNoPresent(kSource, static_cast<int>(EEffectType::REDPACKET), cashPoints));
     Events<LotterPageGetEvent>::Fire({LuckyDrawType(area), LuckyDrawType(area)});
 
     const auto model = std::make_shared<CongraUIModel>(std::move(rewards));
