@@ -35,9 +35,21 @@ constexpr double kReadSeconds = 0.6;
 
 /// The buttons that lead on from a screen, the most wanted first. No video is watched but the one that repairs.
 constexpr std::string_view kWaysOn[] = {
-    "TimeOutScreen/Start", "cancel",    "agreeBtn",    "wechatBtn",     "DamageView/Bg/ShowAdButton",
-    "OkButton1",           "OkButton2", "open_noadv",  "ReceiveButton", "CancelButton",
-    "ConfirmButton",       "OkButton",  "CloseButton", "close",         "Close",
+    "TimeOutScreen/Start",
+    "cancel",
+    "agreeBtn",
+    "wechatBtn",
+    "DamageView/Bg/ShowAdButton",
+    "OkButton1",
+    "OkButton2",
+    "open_noadv",
+    "LevelupView/Bg/ReceiveButton",
+    "CancelButton",
+    "ConfirmButton",
+    "OkButton",
+    "CloseButton",
+    "close",
+    "Close",
 };
 
 int CurrentLevel() {
