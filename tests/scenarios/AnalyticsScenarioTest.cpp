@@ -1,3 +1,8 @@
+#include "core/host/GameApp.h"
+#include "data/state/GameState.h"
+#include "progression/conditions/ConditionSystem.h"
+#include "progression/redpacket/RedpacketModule.h"
+#include "progression/superminer/SuperMinerModule.h"
 #include "scenarios/Scenario.h"
 #include "support/game/AnalyticsReader.h"
 
@@ -69,6 +74,59 @@ TEST_F(AnalyticsScenario, ASwingingHookReportsNothing) {
     TakeRecords();
     Play("run 15");
     EXPECT_EQ(TakeRecords(), Lines());
+}
+
+TEST_F(AnalyticsScenario, EightDaysOfReturningPayEachDayAndAreReported) {
+    const auto collect = [this](const std::string& button) {
+        const int gold = GameState::Instance().Gold();
+        Play("tap " + button + "\nuntil CongraUIPanel\nrun 1.5\ntap ConfirmButton\ngone CongraUIPanel\nrun 3");
+        return GameState::Instance().Gold() - gold;
+    };
+    // Whatever else has come up, an ad or the withdrawal screen, is dismissed first.
+    const auto open = [this](const std::string& button) {
+        Play("autoplay 0\nrun 3\nautoplay 0\nrun 0.6\ntap " + button + "\nrun 3");
+    };
+
+    EnterLevel(1005);
+    for (int day = 0; const int openDay : {4, 4, 4, 4, 4, 5, 6, 7}) {
+        SCOPED_TRACE(day);
+        GameApp::GetModule<RedpacketModule>()->OnExitGame();
+        TakeOwnRecords();
+
+        ConditionSystem::Instance().Trigger(EConditionType::DAILY_LEVEL_COMPLETED_TIMES, 0, 3);
+        open("TaskBtn");
+        EXPECT_EQ(collect("state_getreward"), 300);
+
+        open("HookBtn");
+        if (day > 0) {
+            EXPECT_EQ(collect("Area1/Button/RewardButton"), 150);
+        }
+        Play("tap Area1/Button/HookButton");
+
+        open("DrwaBtn");
+        Play("expect AdvLimitText 剩余次数:20");
+        collect("RedDrwaButton");
+        Play("expect AdvLimitText 剩余次数:19");
+
+
+        EXPECT_EQ(GameApp::GetModule<SuperMinerModule>()->GetCurOpenDay(), openDay);
+        open("SuperMinerBtn");
+
+        ExpectInOrder(TakeOwnRecords(), {
+                                            R"(tga event daily_task_complete {"daily_task_type":"通过{0}个关卡"})",
+                                            "tga event daily_task_page_show {}",
+                                            "tga event daily_task_complete_click_get",
+                                            "tga event hook_page_show {}",
+                                            R"(tga event hook_click_start {"hook_type":1,"hook_level":1})",
+                                            R"(tga event lucky_draw_show {"lucky_draw_type":1})",
+                                            "tga event lucky_draw_click_open",
+                                            "tga event lucky_draw_click_get",
+                                            "tga event cjkg_page_show {}",
+                                        });
+        Play("run 11");
+        EnterGame(24 * 60 * 60);
+        ++day;
+    }
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void MainLevelUIPanel::FillLevelInfo() {
 }
 
 void MainLevelUIPanel::ShareClick() {
-    Logger::Log("分享...");
+    Logger::LogDebug("分享...");
 }
 
 } // namespace qv

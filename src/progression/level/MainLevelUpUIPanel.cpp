@@ -79,7 +79,7 @@ void MainLevelUpUIPanel::WatchAdCallback(AdResultCode result, double, double rew
     if (result != AdResultCode::AD_RESULT_SUCCEED)
         return CommonHintUtil::ShowNoRVLoaded();
     const int rewardnum = GameCashRewardFormula::CashToCashPoint(rewardMoney);
-    Logger::LogFormat("双倍奖励reward:{0}", rewardnum);
+    Logger::LogDebugFormat("双倍奖励reward:{0}", rewardnum);
     m_playerLevelModule->AcceptLevelReward(rewardnum);
     CloseSelf();
 }

@@ -30,7 +30,7 @@ void PlayerLevelModule::OnEnterGame() {
 
 float PlayerLevelModule::GetLevelPercent(bool isdatachange) {
     const int64_t accexp = GameCashState::Instance().CashAccTicket();
-    Logger::LogFormat("当前累计经验:{0}", accexp);
+    Logger::LogDebugFormat("当前累计经验:{0}", accexp);
 
     int64_t overflowexp = 0;
     const int lastlevel = GameState::Instance().Level();
@@ -64,7 +64,7 @@ void PlayerLevelModule::AcceptLevelReward() {
         if (!paid)
             return;
         const int rewardnum = GameCashRewardFormula::CashToCashPoint(money);
-        Logger::LogFormat("升级单倍奖励:{0}", rewardnum);
+        Logger::LogDebugFormat("升级单倍奖励:{0}", rewardnum);
         ShowReward(*level, rewardnum, "升级单倍奖励红包");
     };
     GameCashState::Instance().GetServerReward(ServerRewardType::FIX_VALUE, level->mainlevel_serverid, {this, receive},
