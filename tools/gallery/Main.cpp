@@ -12,20 +12,16 @@ using namespace qv;
 // clang-format off
 constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
-    {"withdrawal", &TourWithdrawal},
+    {"guide", &TourGuide},
+    {"mine", &TourMine},
     {"rewards", &TourRewards},
-    {"mine", &TourMine}, {"lottery", &TourLottery},
-    {"settings", &TourSettings},
     {"redpackets", &TourRedpackets},
+    {"withdrawal", &TourWithdrawal},
     {"tasks", &TourTasks},
     {"superminer", &TourSuperMiner},
     {"dispatch", &TourDispatch},
-    {"launch", &TourLaunch}, {"withdrawal", &TourWithdrawal}, {"rewards", &TourRewards},
-    {"mine", &TourMine},     {"settings", &TourSettings},
-    {"launch", &TourLaunch},
-    {"withdrawal", &TourWithdrawal},
-    {"rewards", &TourRewards},
-    {"guide", &TourGuide},
+    {"lottery", &TourLottery},
+    {"settings", &TourSettings},
 };
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include "core/host/GameApp.h"
 #include "data/tables/GameConfiguration.h"
 #include "engine/scene/Scene.h"
 #include "events/types/EEffectType.h"
@@ -6,6 +7,7 @@
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelSceneManager.h"
+#include "progression/redpacket/RedpacketModule.h"
 #include "progression/rewards/RewardItemModule.h"
 #include "ui/screens/CongraUIModule.h"
 
@@ -28,6 +30,7 @@ void ShootRewards(Tour& tour, std::string_view name, CongraUIModel::Rewards rewa
 void TourRewards(Tour& tour) {
     using enum EEffectType;
     tour.EnterLevel(1005);
+    GameApp::GetModule<RedpacketModule>()->OnExitGame(); // The packets have a tour of their own.
     tour.Shoot("target_open");
     ShootRewards(tour, "reward", {Prize(GOLD, 500), Prize(REDPACKET, 1260)}, false);
     ShootRewards(tour, "reward_prop", {Prize(STRENGTHPOTION, 2)}, true);
