@@ -108,7 +108,6 @@ TEST_F(AnalyticsScenario, EightDaysOfReturningPayEachDayAndAreReported) {
         collect("RedDrwaButton");
         Play("expect AdvLimitText 剩余次数:19");
 
-
         EXPECT_EQ(GameApp::GetModule<SuperMinerModule>()->GetCurOpenDay(), openDay);
         open("SuperMinerBtn");
 
