@@ -214,6 +214,13 @@ void CashCommonState::UpsetServerUser(const ServerUserInfo* userdata, bool bCach
         Logger::LogError("UpsetServerUser failed, user id cant match!!!");
         return;
     }
+    const ServerUserInfo* newest = m_newestServerUser ? &*m_newestServerUser : nullptr;
+    if (newest && newest->ID == userdata->ID &&
+        (userdata->total_money < newest->total_money || userdata->total_max_money < newest->total_max_money)) {
+        Logger::LogDebug("UpsetServerUser skips an account older than the last one");
+        return;
+    }
+    m_newestServerUser = *userdata;
     m_cacheUserData = *userdata;
     if (!bCache)
         CacheSyncUser();

@@ -90,7 +90,8 @@ public:
     /// Also adds to the accumulated points.
     void AddCashPoint(int point);
     void SubCashPoint(int point);
-    /// Takes the server's balances, at once or, with `bCache`, at the next tick. Another user's are refused.
+    /// Takes the server's balances, at once or, with `bCache`, at the next tick. Another user's are refused, and so is
+    /// one older than the last taken: answers to requests that crossed can arrive in either order.
     void UpsetServerUser(const ServerUserInfo* userdata, bool bCache);
 
     // Rewards. The balances change at the tick after the answer, so that the caller can show its reward first.
@@ -257,6 +258,8 @@ private:
     bool m_bEncDity = false;
     /// Waits for the next tick.
     std::optional<ServerUserInfo> m_cacheUserData;
+    /// The newest account that the server has sent, by its accumulated numbers, which the server never lowers.
+    std::optional<ServerUserInfo> m_newestServerUser;
 
     SavedInt m_nRvCount{KEY_RV_COUNT, EMirror::Mirrored};
     SavedInt m_nDailyRvCount{KEY_DAILY_RV_COUNT, EMirror::Mirrored};

@@ -201,6 +201,28 @@ TEST_F(GameCashStateTest, AConfirmedVideoChangesTheBalancesByTheServersWord) {
     EXPECT_TRUE(m_pLog.TakeProblem("user id cant match"));
 }
 
+TEST_F(GameCashStateTest, AnAnswerOverTakenByANewerOneLeavesTheNewerBalances) {
+    LogIn();
+    // The server made the second reward first, and its answers came back in the order of sending.
+    const ServerUserInfo both{
+        .ID = kUserId, .money = 0.08f, .total_money = 0.08f, .max_money = 2, .total_max_money = 2};
+    const ServerUserInfo first{
+        .ID = kUserId, .money = 0.05f, .total_money = 0.05f, .max_money = 1, .total_max_money = 1};
+    Cash().UpsetServerUser(&both, true);
+    Cash().UpsetServerUser(&first, true);
+    Settle();
+    EXPECT_EQ(Balances(), (std::array{800, 800, 20000, 20000}));
+
+    Cash().UpsetServerUser(&first, false);
+    EXPECT_EQ(Cash().CashPoint(), 800);
+
+    // A withdrawal lowers the balances but not what was ever earned: it is no older.
+    const ServerUserInfo spent{
+        .ID = kUserId, .money = 0.01f, .total_money = 0.08f, .max_money = 0, .total_max_money = 2};
+    Cash().UpsetServerUser(&spent, false);
+    EXPECT_EQ(Balances(), (std::array{100, 800, 0, 20000}));
+}
+
 TEST_F(GameCashStateTest, AWithdrawalIsBookedBeforeItsAnswerAndAnnouncedAfter) {
     EXPECT_FALSE(Cash().WithDrawal(Report(), 201, 0.3f, 0, 1, 0));
     EXPECT_TRUE(m_pLog.TakeProblem("please login by wechat..."));
