@@ -47,6 +47,24 @@ public:
     static void OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<> done = {}, Model model = nullptr,
                                UILAYER layer = UILAYER::NORMAL, bool isAsset = false, bool reorder = false);
 
+    // The same without a model, and also on the normal layer.
+
+    static Handle<UIBase> OpenPanel(std::string_view uiName, UILAYER layer, bool isAsset = false,
+                                    bool reorder = false) {
+        return OpenPanel(uiName, nullptr, layer, isAsset, reorder);
+    }
+    static Handle<UIBase> OpenPanel(std::string_view uiName, bool isAsset, bool reorder = false) {
+        return OpenPanel(uiName, nullptr, UILAYER::NORMAL, isAsset, reorder);
+    }
+    static void OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<> done, UILAYER layer,
+                               bool isAsset = false, bool reorder = false) {
+        OpenPanelAsync(uiName, std::move(done), nullptr, layer, isAsset, reorder);
+    }
+    static void OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<> done, bool isAsset,
+                               bool reorder = false) {
+        OpenPanelAsync(uiName, std::move(done), nullptr, UILAYER::NORMAL, isAsset, reorder);
+    }
+
     template <class T>
     static Handle<T> OpenPanel(Model model = nullptr, UILAYER layer = UILAYER::NORMAL, bool isAsset = false,
                                bool reorder = false) {
@@ -56,6 +74,23 @@ public:
     static void OpenPanelAsync(PanelCompleteHandler<T> done = {}, Model model = nullptr,
                                UILAYER layer = UILAYER::NORMAL, bool isAsset = false, bool reorder = false) {
         OpenPanelAsync(TypeName<T>(), Untyped(std::move(done)), std::move(model), layer, isAsset, reorder);
+    }
+    template <class T>
+    static Handle<T> OpenPanel(UILAYER layer, bool isAsset = false, bool reorder = false) {
+        return OpenPanel<T>(nullptr, layer, isAsset, reorder);
+    }
+    template <class T>
+    static Handle<T> OpenPanel(bool isAsset, bool reorder = false) {
+        return OpenPanel<T>(nullptr, UILAYER::NORMAL, isAsset, reorder);
+    }
+    template <class T>
+    static void OpenPanelAsync(PanelCompleteHandler<T> done, UILAYER layer, bool isAsset = false,
+                               bool reorder = false) {
+        OpenPanelAsync<T>(std::move(done), nullptr, layer, isAsset, reorder);
+    }
+    template <class T>
+    static void OpenPanelAsync(PanelCompleteHandler<T> done, bool isAsset, bool reorder = false) {
+        OpenPanelAsync<T>(std::move(done), nullptr, UILAYER::NORMAL, isAsset, reorder);
     }
     /// Opens it once the screens queued before it have been closed.
     template <class T>

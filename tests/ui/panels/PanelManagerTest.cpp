@@ -196,11 +196,13 @@ TEST_F(PanelManagerTest, AScreenThatFailsOrClosesAtItsStartDoesNotStayInTheWay) 
 
 TEST_F(PanelManagerTest, EachLayerNumbersItsScreensFromTheBottom) {
     PanelManager::OpenPanel("A");
-    PanelManager::OpenPanel("B", nullptr, UILAYER::HIGH);
+    PanelManager::OpenPanel("B", UILAYER::HIGH);
     PanelManager::OpenPanel("C");
-    PanelManager::OpenPanel("D", nullptr, UILAYER::LOW);
+    PanelManager::OpenPanelAsync("D", {}, UILAYER::LOW);
+    EXPECT_EQ(Stack(), "A1000 B10000 C1010");
+    Step();
     EXPECT_EQ(Stack(), "A1000 B10000 C1010 D0");
-    PanelManager::OpenPanel("A", nullptr, UILAYER::NORMAL, false, true);
+    PanelManager::OpenPanel("A", false, true);
     EXPECT_EQ(Stack(), "B10000 C1000 D0 A1010");
     PanelManager::ClosePanel("C");
     PanelManager::DestroyPanel("B");
