@@ -19,11 +19,14 @@ struct TipsCfg {
 class TipsCfgLoader final : public ConfigLoaderBase {
 public:
     /// The texts that the loader itself keeps, which are none.
-    std::vector<std::string> GetTips() const { return {}; }
+    std::vector<std::string> GetTips() const;
 
 private:
     void OnLoad() override;
     void OnUnload() override {}
+
+    /// Stays empty: the rows go to `GameEnv` alone.
+    CfgList<TipsCfg> m_pTipsConfigs;
 };
 
 } // namespace qv

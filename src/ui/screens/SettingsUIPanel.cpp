@@ -55,6 +55,7 @@ void SettingsUIPanel::OnStart() {
 }
 
 void SettingsUIPanel::OnAnimalHideBegin() {
+    UIAnimView::OnAnimalHideBegin();
     Advertisement::Instance()->cleanNativeView();
 }
 
