@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, void (*)(Tour&)> kTours[] = {
     {"launch", &TourLaunch},
     {"guide", &TourGuide},
     {"mine", &TourMine},
+    {"items", &TourItems},
     {"rewards", &TourRewards},
     {"redpackets", &TourRedpackets},
     {"withdrawal", &TourWithdrawal},

@@ -27,6 +27,7 @@ void TourDispatch(Tour& tour);
 void TourWithdrawal(Tour& tour);
 void TourRewards(Tour& tour);
 void TourMine(Tour& tour);
+void TourItems(Tour& tour);
 void TourLottery(Tour& tour);
 void TourSettings(Tour& tour);
 void TourTasks(Tour& tour);
