@@ -3,6 +3,7 @@
 #include "services/LocalServices.h"
 #include "ui/hints/CommonHintUtil.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/screens/NormalTipsUIPanel.h"
 #include "ui/screens/WaitingUIPanel.h"
 
 namespace qv {
@@ -17,6 +18,9 @@ void ShootHints(Tour& tour) {
     CommonHintUtil::ShowFloatingText("+120", "icons/coin", "金币", {0, 300}, "d55000");
     CommonHintUtil::ShowFlyAnimation("", "icons/coin", {0, -400}, {-400, 850}, 8);
     tour.Shoot("hints", "", 0.6);
+
+    PanelManager::OpenPanel<NormalTipsUIPanel>()->ShowTips("今日次数已用完，明天再来", 3);
+    tour.Shoot("tips_panel", "", 1.5);
 
     PanelManager::OpenPanel("WechatUIPanel");
     tour.Shoot("wechat", "", 2);
