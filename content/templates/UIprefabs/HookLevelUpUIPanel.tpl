@@ -1,8 +1,9 @@
-# The notice of dispatch areas that have risen in level, with a row for every area. It stands clear of the native ad.
-node HookLevelUpUIPanel from=parts/popup viewName=LevelupView title=矿区升级 frameSize=940,1110 framePos=0,240
+# The notice of dispatch areas that have risen in level, with a row for every area. It stands clear of the native ad,
+# and its top, title and close button lie over those of the dispatch screen beneath it.
+node HookLevelUpUIPanel from=parts/popup viewName=LevelupView title=矿区升级 frameSize=1020,1110 framePos=0,301
     HookLevelUpUIPanel
     edit LevelupView/Bg
-        node "Scroll View" anchor=top pivot=top pos=0,-120 size=820,750
+        node "Scroll View" anchor=top pivot=top pos=0,-120 size=880,750
             Image sprite=ui/inset
             node Viewport stretch=10
                 Mask
