@@ -34,7 +34,7 @@ node MainLevelUIPanel from=parts/popup viewName=LevelupView title="我的等级"
         node Tips size=0,0 active=false
             node clickmask size=4000,4000
                 Button sinks=false greys=false
-            node Bubble pos=0,210 size=700,250
+            node Bubble pos=0,225 size=700,280
                 Image sprite=ui/bubble
                 node Text stretch=40,30,40,36
                     Text text="每次过关都能获得<color=blue-dark>经验</color>。\n升级可领<color=red>红包</color>，等级越高，\n可提现的金额越大！" size=38 color=ink
