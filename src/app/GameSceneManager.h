@@ -21,6 +21,8 @@ public:
 
 private:
     void OnLoadScene(SceneLoad& operation);
+    /// Every scene's assets are built in, so there is nothing to fetch before a load.
+    void PreLoadAssetBundles() {}
 
     std::string m_strSceneName;
     std::string m_strLoadingSceneName;

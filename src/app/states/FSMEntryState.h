@@ -59,6 +59,9 @@ private:
     void OnConfig(bool bOK, int nState);
     void CheckConfigsState();
     void OnReady();
+    /// Room for a connection notice while the requests are under way; the loading screen serves instead.
+    void ShowConnectSrv() {}
+    void HideConnectSrv() {}
 
     ELoginStep m_eLoadStep = ELoginStep::E_LOGIN_USER;
     /// The requests that are done, some of them by failing.

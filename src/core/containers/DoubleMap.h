@@ -12,44 +12,44 @@ template <class K, class V>
 class DoubleMap {
 public:
     DoubleMap() = default;
-    explicit DoubleMap(size_t capacity) : m_pByKey(capacity), m_pByValue(capacity) {}
+    explicit DoubleMap(size_t capacity) : kv(capacity), vk(capacity) {}
 
     /// Does nothing when the key or the value is null, or is already there.
     void Add(const K& key, const V& value) {
         if (IsNull(key) || IsNull(value) || ContainsKey(key) || ContainsValue(value))
             return;
-        m_pByKey.emplace(key, value);
-        m_pByValue.emplace(value, key);
+        kv.emplace(key, value);
+        vk.emplace(value, key);
     }
 
-    V GetValueByKey(const K& key) const { return ContainsKey(key) ? m_pByKey.at(key) : V(); }
-    K GetKeyByValue(const V& value) const { return ContainsValue(value) ? m_pByValue.at(value) : K(); }
+    V GetValueByKey(const K& key) const { return ContainsKey(key) ? kv.at(key) : V(); }
+    K GetKeyByValue(const V& value) const { return ContainsValue(value) ? vk.at(value) : K(); }
 
     void RemoveByKey(const K& key) {
-        if (const auto pair = m_pByKey.extract(key))
-            m_pByValue.erase(pair.mapped());
+        if (const auto pair = kv.extract(key))
+            vk.erase(pair.mapped());
     }
     void RemoveByValue(const V& value) {
-        if (const auto pair = m_pByValue.extract(value))
-            m_pByKey.erase(pair.mapped());
+        if (const auto pair = vk.extract(value))
+            kv.erase(pair.mapped());
     }
     void Clear() {
-        m_pByKey.clear();
-        m_pByValue.clear();
+        kv.clear();
+        vk.clear();
     }
 
-    bool ContainsKey(const K& key) const { return m_pByKey.contains(key); }
-    bool ContainsValue(const V& value) const { return m_pByValue.contains(value); }
+    bool ContainsKey(const K& key) const { return kv.contains(key); }
+    bool ContainsValue(const V& value) const { return vk.contains(value); }
     /// Both are there, though not necessarily as one pair.
     bool Contains(const K& key, const V& value) const { return ContainsKey(key) && ContainsValue(value); }
 
     /// In no particular order. The action must not change the map.
     void ForEach(const Delegate<void(const K&, const V&)>& action) const {
-        for (const auto& [key, value] : m_pByKey)
+        for (const auto& [key, value] : kv)
             action(key, value);
     }
-    std::vector<K> Keys() const { return KeysOf(m_pByKey); }
-    std::vector<V> Values() const { return KeysOf(m_pByValue); }
+    std::vector<K> Keys() const { return KeysOf(kv); }
+    std::vector<V> Values() const { return KeysOf(vk); }
 
 private:
     template <class T>
@@ -70,8 +70,8 @@ private:
         return keys;
     }
 
-    std::unordered_map<K, V> m_pByKey;
-    std::unordered_map<V, K> m_pByValue;
+    std::unordered_map<K, V> kv;
+    std::unordered_map<V, K> vk;
 };
 
 } // namespace qv

@@ -17,7 +17,7 @@ public:
 
     void Add(const T& key, K value) {
         if (!ContainsKey(key))
-            m_pDictionary.emplace(key, FetchList());
+            dictionary.emplace(key, FetchList());
         Item(key)->push_back(std::move(value));
     }
 
@@ -32,57 +32,57 @@ public:
         return true;
     }
     bool Remove(const T& key) {
-        auto entry = m_pDictionary.extract(key);
+        auto entry = dictionary.extract(key);
         if (entry)
             RecycleList(std::move(entry.mapped()));
         return !entry.empty();
     }
-    void Clear() { m_pDictionary.clear(); }
+    void Clear() { dictionary.clear(); }
 
     /// The key's own list, until the key is removed; null when it is missing.
-    List* Item(const T& key) { return ContainsKey(key) ? &m_pDictionary.at(key) : nullptr; }
+    List* Item(const T& key) { return ContainsKey(key) ? &dictionary.at(key) : nullptr; }
     List GetAll(const T& key) const { return ListOf(key); }
     /// The key's first value, or the default.
     K GetOne(const T& key) const { return ListOf(key).empty() ? K() : ListOf(key).front(); }
 
     bool Contains(const T& key, const K& value) const { return std::ranges::count(ListOf(key), value) > 0; }
-    bool ContainsKey(const T& key) const { return m_pDictionary.contains(key); }
+    bool ContainsKey(const T& key) const { return dictionary.contains(key); }
     /// Of keys.
-    int Count() const { return static_cast<int>(m_pDictionary.size()); }
+    int Count() const { return static_cast<int>(dictionary.size()); }
 
     /// The smallest key with its list. Raises when the map is empty.
     const typename Dictionary::value_type& First() const {
-        if (m_pDictionary.empty())
+        if (dictionary.empty())
             throw std::out_of_range("the map is empty");
-        return *m_pDictionary.begin();
+        return *dictionary.begin();
     }
     const T& FirstKey() const { return First().first; }
-    Dictionary& GetDictionary() { return m_pDictionary; }
+    Dictionary& GetDictionary() { return dictionary; }
 
 private:
     static constexpr size_t kMaxSpareLists = 101;
 
     const List& ListOf(const T& key) const {
         static const List kNone;
-        return ContainsKey(key) ? m_pDictionary.at(key) : kNone;
+        return ContainsKey(key) ? dictionary.at(key) : kNone;
     }
 
     List FetchList() {
-        if (m_pQueue.empty())
+        if (queue.empty())
             return {};
-        List list = std::move(m_pQueue.front());
-        m_pQueue.pop_front();
+        List list = std::move(queue.front());
+        queue.pop_front();
         return list;
     }
 
     void RecycleList(List list) {
         list.clear();
-        if (m_pQueue.size() < kMaxSpareLists)
-            m_pQueue.push_back(std::move(list));
+        if (queue.size() < kMaxSpareLists)
+            queue.push_back(std::move(list));
     }
 
-    Dictionary m_pDictionary;
-    std::deque<List> m_pQueue;
+    Dictionary dictionary;
+    std::deque<List> queue;
 };
 
 } // namespace qv

@@ -5,19 +5,19 @@
 namespace qv {
 
 void ActionQueue::Post(Action action) {
-    const std::lock_guard lock(m_pMutex);
-    m_pPending.push_back(std::move(action));
+    const std::lock_guard lock(m_lock);
+    m_actions.push_back(std::move(action));
 }
 
 void ActionQueue::Run() {
     {
-        const std::lock_guard lock(m_pMutex);
-        if (!m_pPending.empty())
-            m_pPending.swap(m_pRunning);
+        const std::lock_guard lock(m_lock);
+        if (!m_actions.empty())
+            m_actions.swap(m_buffers);
     }
-    for (const Action& action : m_pRunning)
+    for (const Action& action : m_buffers)
         Logger::Guard(action);
-    m_pRunning.clear();
+    m_buffers.clear();
 }
 
 } // namespace qv

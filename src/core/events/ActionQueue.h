@@ -15,10 +15,10 @@ public:
     void Run();
 
 private:
-    std::mutex m_pMutex;
+    std::mutex m_lock;
     // Two lists that change places, so that a warm frame allocates nothing and no action runs under the lock.
-    std::vector<Action> m_pPending;
-    std::vector<Action> m_pRunning;
+    std::vector<Action> m_actions;
+    std::vector<Action> m_buffers;
 };
 
 } // namespace qv

@@ -12,7 +12,7 @@ namespace {
 
 struct LoggerState {
     std::atomic<int> level = static_cast<int>(ELogType::LOG);
-    std::vector<std::shared_ptr<ILogAppender>> appenders;
+    std::vector<std::shared_ptr<ILogAppender>> m_listAppenders;
 };
 
 LoggerState& State() {
@@ -24,8 +24,8 @@ void Dispatch(ELogType level, auto operation, const auto&... args) {
     if (state.level < static_cast<int>(level))
         return;
     // By index, holding each one: an appender may change the list.
-    for (size_t i = 0; i < state.appenders.size(); ++i) {
-        const std::shared_ptr<ILogAppender> appender = state.appenders[i];
+    for (size_t i = 0; i < state.m_listAppenders.size(); ++i) {
+        const std::shared_ptr<ILogAppender> appender = state.m_listAppenders[i];
         (*appender.*operation)(args...);
     }
 }
@@ -43,7 +43,7 @@ void Logger::SetLogLevel(int level) {
 bool Logger::AddAppender(std::shared_ptr<ILogAppender> appender) {
     if (!appender)
         throw std::invalid_argument("Logger::AddAppender needs an appender");
-    auto& appenders = State().appenders;
+    auto& appenders = State().m_listAppenders;
     if (std::ranges::count(appenders, appender->GetName(), &ILogAppender::GetName) > 0)
         return false;
     appenders.push_back(std::move(appender));
@@ -51,7 +51,7 @@ bool Logger::AddAppender(std::shared_ptr<ILogAppender> appender) {
 }
 
 void Logger::RemoveAppender(std::string_view name) {
-    std::erase_if(State().appenders, [&](const auto& appender) { return appender->GetName() == name; });
+    std::erase_if(State().m_listAppenders, [&](const auto& appender) { return appender->GetName() == name; });
 }
 
 ELogType Logger::GetLoggerType(ELogKind kind) {

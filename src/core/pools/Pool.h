@@ -19,7 +19,7 @@ public:
 
     /// The object put back last, or a new one.
     static std::shared_ptr<T> Fetch() {
-        auto& kept = Static<State>().kept;
+        auto& kept = Static<State>().pool;
         if (kept.empty())
             return std::make_shared<T>();
         std::shared_ptr<T> object = std::move(kept.back());
@@ -30,19 +30,19 @@ public:
     /// Recycles the object and keeps it if there is room. One that is kept already is left alone.
     static void Put(std::shared_ptr<T> object) {
         State& state = Static<State>();
-        if (!object || std::find(state.kept.begin(), state.kept.end(), object) != state.kept.end())
+        if (!object || std::find(state.pool.begin(), state.pool.end(), object) != state.pool.end())
             return;
         static_cast<IRecyclable&>(*object).OnRecycle();
-        if (std::ssize(state.kept) < state.poolSize)
-            state.kept.push_back(std::move(object));
+        if (std::ssize(state.pool) < state.poolSize)
+            state.pool.push_back(std::move(object));
     }
 
-    static void Clear() { Static<State>().kept.clear(); }
+    static void Clear() { Static<State>().pool.clear(); }
 
 private:
     struct State {
         int poolSize = 10;
-        std::vector<std::shared_ptr<T>> kept;
+        std::vector<std::shared_ptr<T>> pool;
     };
 };
 

@@ -7,7 +7,7 @@ namespace qv {
 
 SceneObjectPools::SceneObjectPools(Handle<SceneObject> templateObject, Handle<SceneObject> parent, bool isInstTemplate,
                                    int poolSize, int initSize)
-    : m_pTemplate(templateObject), m_pParent(parent || !templateObject ? parent : templateObject->Parent()),
+    : m_template(templateObject), m_parent(parent || !templateObject ? parent : templateObject->Parent()),
       m_bIsInstTemplate(isInstTemplate), m_nPoolSize(poolSize) {
     for (int i = 0; i < initSize; ++i)
         Destroy(Clone());
@@ -16,9 +16,9 @@ SceneObjectPools::SceneObjectPools(Handle<SceneObject> templateObject, Handle<Sc
 Handle<SceneObject> SceneObjectPools::Create() {
     Handle<SceneObject> object;
     // A kept object may have gone with its scene.
-    while (!object && !m_pCacheObjects.empty()) {
-        object = m_pCacheObjects.back();
-        m_pCacheObjects.pop_back();
+    while (!object && !m_cacheObjects.empty()) {
+        object = m_cacheObjects.back();
+        m_cacheObjects.pop_back();
     }
     if (!object)
         object = Clone();
@@ -46,31 +46,31 @@ Handle<SceneObject> SceneObjectPools::Create(Handle<SceneObject> parent, Vec3 lo
 void SceneObjectPools::Destroy(Handle<SceneObject> object) {
     if (!object || Keeps(object))
         return;
-    if (m_nPoolSize != kUnlimited && std::ssize(m_pCacheObjects) >= m_nPoolSize) {
+    if (m_nPoolSize != kUnlimited && std::ssize(m_cacheObjects) >= m_nPoolSize) {
         object->Destroy();
         return;
     }
-    object->SetParent(m_pParent, true);
+    object->SetParent(m_parent, true);
     object->SetActive(false);
-    m_pCacheObjects.push_back(object);
+    m_cacheObjects.push_back(object);
 }
 
 void SceneObjectPools::Dispose() {
-    for (const Handle<SceneObject>& object : std::exchange(m_pCacheObjects, {})) {
+    for (const Handle<SceneObject>& object : std::exchange(m_cacheObjects, {})) {
         if (object)
             object->Destroy();
     }
-    if (m_bIsInstTemplate && m_pTemplate)
-        m_pTemplate->Destroy();
-    m_pTemplate = nullptr;
+    if (m_bIsInstTemplate && m_template)
+        m_template->Destroy();
+    m_template = nullptr;
 }
 
 Handle<SceneObject> SceneObjectPools::Clone() const {
-    return m_pTemplate ? m_pTemplate->Clone(m_pParent) : nullptr;
+    return m_template ? m_template->Clone(m_parent) : nullptr;
 }
 
 bool SceneObjectPools::Keeps(const Handle<SceneObject>& object) const {
-    return std::ranges::find(m_pCacheObjects, object) != m_pCacheObjects.end();
+    return std::ranges::find(m_cacheObjects, object) != m_cacheObjects.end();
 }
 
 } // namespace qv

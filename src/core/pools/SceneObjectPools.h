@@ -32,11 +32,11 @@ private:
     Handle<SceneObject> Clone() const;
     bool Keeps(const Handle<SceneObject>& object) const;
 
-    Handle<SceneObject> m_pTemplate;
-    Handle<SceneObject> m_pParent;
+    Handle<SceneObject> m_template;
+    Handle<SceneObject> m_parent;
     bool m_bIsInstTemplate;
     int m_nPoolSize;
-    std::vector<Handle<SceneObject>> m_pCacheObjects;
+    std::vector<Handle<SceneObject>> m_cacheObjects;
 };
 
 /// The same pool, dealing in each clone's component `T`, which is `IRecyclable`. A clone without one is destroyed.

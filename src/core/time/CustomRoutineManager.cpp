@@ -6,7 +6,7 @@ namespace qv {
 
 void CustomRoutineManager::RoutineWrapper::Update() {
     if (!m_bIsEnd)
-        m_bIsEnd = !Advance(m_pRoutine);
+        m_bIsEnd = !Advance(_enumerator);
 }
 
 bool CustomRoutineManager::RoutineWrapper::Advance(Routine& routine) {
@@ -21,29 +21,29 @@ bool CustomRoutineManager::RoutineWrapper::Advance(Routine& routine) {
 }
 
 CustomRoutineManager::Wrapper CustomRoutineManager::StartRoutine(Routine routine) {
-    return m_pToAdd.emplace_back(std::make_shared<RoutineWrapper>(std::move(routine)));
+    return iteratorsToAdd.emplace_back(std::make_shared<RoutineWrapper>(std::move(routine)));
 }
 
 void CustomRoutineManager::StopRoutine(Wrapper wrapper) {
     if (wrapper)
-        m_pToRemove.push_back(std::move(wrapper));
+        iteratorsToRemove.push_back(std::move(wrapper));
 }
 
 bool CustomRoutineManager::Update() {
-    m_pCurrent.insert(m_pCurrent.end(), m_pToAdd.begin(), m_pToAdd.end());
-    m_pToAdd.clear();
+    currentIterators.insert(currentIterators.end(), iteratorsToAdd.begin(), iteratorsToAdd.end());
+    iteratorsToAdd.clear();
 
-    for (const Wrapper& wrapper : m_pCurrent)
+    for (const Wrapper& wrapper : currentIterators)
         wrapper->Update();
 
     // One that was started and stopped within this update is still waiting to be added.
     const auto isOver = [&](const Wrapper& wrapper) {
-        return wrapper->IsEnd() || std::ranges::count(m_pToRemove, wrapper) > 0;
+        return wrapper->isEnd() || std::ranges::count(iteratorsToRemove, wrapper) > 0;
     };
-    std::erase_if(m_pCurrent, isOver);
-    std::erase_if(m_pToAdd, isOver);
-    m_pToRemove.clear();
-    return !m_pCurrent.empty();
+    std::erase_if(currentIterators, isOver);
+    std::erase_if(iteratorsToAdd, isOver);
+    iteratorsToRemove.clear();
+    return !currentIterators.empty();
 }
 
 } // namespace qv

@@ -13,16 +13,16 @@ public:
     /// One started routine.
     class RoutineWrapper {
     public:
-        explicit RoutineWrapper(Routine routine) : m_pRoutine(std::move(routine)), m_bIsEnd(!m_pRoutine) {}
+        explicit RoutineWrapper(Routine routine) : _enumerator(std::move(routine)), m_bIsEnd(!_enumerator) {}
 
         void Update();
-        bool IsEnd() const { return m_bIsEnd; }
+        bool isEnd() const { return m_bIsEnd; }
 
     private:
         /// False once the routine has finished.
         static bool Advance(Routine& routine);
 
-        Routine m_pRoutine;
+        Routine _enumerator;
         bool m_bIsEnd;
     };
     using Wrapper = std::shared_ptr<RoutineWrapper>;
@@ -35,9 +35,9 @@ public:
     bool Update();
 
 private:
-    std::vector<Wrapper> m_pCurrent;
-    std::vector<Wrapper> m_pToAdd;
-    std::vector<Wrapper> m_pToRemove;
+    std::vector<Wrapper> currentIterators;
+    std::vector<Wrapper> iteratorsToAdd;
+    std::vector<Wrapper> iteratorsToRemove;
 };
 
 } // namespace qv

@@ -36,11 +36,11 @@ void GameTimerModule::Tick(float delta) {
 }
 
 void GameTimerModule::AdvanceClock(float seconds) {
-    m_fDelta += seconds;
-    const int whole = SaturateCast(m_fDelta);
+    m_delta += seconds;
+    const int whole = SaturateCast(m_delta);
     if (whole < 1)
         return;
-    m_fDelta -= static_cast<float>(whole);
+    m_delta -= static_cast<float>(whole);
     m_nGameTime += whole;
     if (m_nGameTime >= m_nNextZeroTime) {
         Logger::Log("zero clock");
@@ -71,11 +71,11 @@ float GameTimerModule::GetTimeScale() const {
 }
 
 void GameTimerModule::RecordGamePauseTime() {
-    m_dPauseTime = Time::RealtimeSinceStartup();
+    m_pauseTime = Time::RealtimeSinceStartup();
 }
 
 void GameTimerModule::RecordGameContinueTime() {
-    const auto away = static_cast<float>(Time::RealtimeSinceStartup() - m_dPauseTime);
+    const auto away = static_cast<float>(Time::RealtimeSinceStartup() - m_pauseTime);
     RecordGamePauseTime();
     if (away > kLongestUnannouncedAbsence)
         Events<DataGameRemainTimeChangeEvent>::Fire({away});

@@ -35,10 +35,10 @@ private:
     int64_t m_nNextZeroTime = std::numeric_limits<int64_t>::max();
     int64_t m_nGameTime = 0;
     /// The part of a second that the clock has yet to count.
-    float m_fDelta = 0;
+    float m_delta = 0;
     float m_fTimeScaleDuration = 0;
     bool m_bTimeScale = false;
-    double m_dPauseTime = 0;
+    double m_pauseTime = 0;
 };
 
 } // namespace qv

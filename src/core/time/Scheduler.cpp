@@ -29,37 +29,46 @@ TimerHandle Scheduler::AddOnceTimer(float duration, TimeoutEvent<TimerArgs> hand
 }
 
 TimerHandle Scheduler::AddCountTimer(float duration, Action handler, unsigned count) {
-    return AddTimer(static_cast<int>(count), duration, {.plain = std::move(handler)});
+    return Internal_AddTimer(static_cast<int>(count), duration, {.plain = std::move(handler)});
 }
 
 TimerHandle Scheduler::AddCountTimer(float duration, TimeoutEvent<TimerArgs> handler, unsigned count, TimerArgs args) {
-    return AddTimer(static_cast<int>(count), duration, {.withArgs = std::move(handler), .args = std::move(args)});
+    return Internal_AddTimer(static_cast<int>(count), duration,
+                             {.withArgs = std::move(handler), .args = std::move(args)});
 }
 
 TimerHandle Scheduler::AddRepeatTimer(float duration, Action handler) {
-    return AddTimer(kForever, duration, {.plain = std::move(handler)});
+    return Internal_AddTimer(kForever, duration, {.plain = std::move(handler)});
 }
 
 TimerHandle Scheduler::AddRepeatTimer(float duration, TimeoutEvent<TimerArgs> handler, TimerArgs args) {
-    return AddTimer(kForever, duration, {.withArgs = std::move(handler), .args = std::move(args)});
+    return Internal_AddTimer(kForever, duration, {.withArgs = std::move(handler), .args = std::move(args)});
 }
 
-TimerHandle Scheduler::AddTimer(int count, float duration, Timer::Callback callback) {
+TimerHandle Scheduler::Internal_AddTimer(int count, float duration, Timer::Callback callback) {
     if (duration < 0)
         return nullptr;
-    m_pTimerList.push_back(Pool<Timer>::Fetch());
-    m_pTimerList.back()->Initialize(count, duration, std::move(callback));
-    return TimerHandle(m_pTimerList.back());
+    const std::shared_ptr<Timer> timer = CreateTimer();
+    timer->Initialize(count, duration, std::move(callback));
+    m_TimerList.push_back(timer);
+    return TimerHandle(timer);
+}
+
+std::shared_ptr<Timer> Scheduler::CreateTimer() {
+    return Pool<Timer>::Fetch();
 }
 
 void Scheduler::RemoveTimer(const TimerHandle& timer) {
-    const auto found = std::ranges::find(m_pTimerList, timer.Get(), [](const auto& live) { return live.get(); });
-    if (found == m_pTimerList.end())
-        return;
-    if (static_cast<size_t>(found - m_pTimerList.begin()) < m_nUnvisited)
+    const auto found = std::ranges::find(m_TimerList, timer.Get(), [](const auto& live) { return live.get(); });
+    if (found != m_TimerList.end())
+        Internal_RemoveTimer(found);
+}
+
+void Scheduler::Internal_RemoveTimer(TimerList::iterator position) {
+    if (static_cast<size_t>(position - m_TimerList.begin()) < m_nUnvisited)
         --m_nUnvisited;
-    std::shared_ptr<Timer> removed = std::move(*found);
-    m_pTimerList.erase(found);
+    std::shared_ptr<Timer> removed = std::move(*position);
+    m_TimerList.erase(position);
     Timer::Dispose(std::move(removed));
 }
 
@@ -67,8 +76,8 @@ void Scheduler::Update() {
     if (m_bIsPaused)
         return;
     const float delta = Time::DeltaTime();
-    for (m_nUnvisited = m_pTimerList.size(); m_nUnvisited > 0;) {
-        const std::shared_ptr<Timer> timer = m_pTimerList[--m_nUnvisited];
+    for (m_nUnvisited = m_TimerList.size(); m_nUnvisited > 0;) {
+        const std::shared_ptr<Timer> timer = m_TimerList[--m_nUnvisited];
         const TimerHandle handle(timer);
         bool goesOn = false;
         Logger::Guard([&] { goesOn = timer->Run(delta); });

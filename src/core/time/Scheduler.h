@@ -32,10 +32,16 @@ public:
     void Update();
 
 private:
-    TimerHandle AddTimer(int count, float duration, Timer::Callback callback);
+    using TimerList = std::vector<std::shared_ptr<Timer>>;
+
+    TimerHandle Internal_AddTimer(int count, float duration, Timer::Callback callback);
+    /// From the pool.
+    static std::shared_ptr<Timer> CreateTimer();
+    /// Disposes the timer there.
+    void Internal_RemoveTimer(TimerList::iterator position);
 
     /// Oldest first.
-    std::vector<std::shared_ptr<Timer>> m_pTimerList;
+    TimerList m_TimerList;
     /// How many of them, from the oldest, the walk under way has yet to visit.
     size_t m_nUnvisited = 0;
     bool m_bIsPaused = false;

@@ -12,29 +12,29 @@ namespace qv {
 template <class T>
 class TimeList {
 public:
-    explicit TimeList(float duration) : m_fDuration(duration), m_fTimer(duration) {}
+    explicit TimeList(float seconds) : duration(seconds), timer(seconds) {}
 
-    void AddItem(std::shared_ptr<T> item) { m_pList.push_back(std::move(item)); }
+    void AddItem(std::shared_ptr<T> item) { list.push_back(std::move(item)); }
     /// Drops the items that wait. It may be called from a `Show`.
-    void Clear() { m_pList.clear(); }
+    void Clear() { list.clear(); }
 
     /// Once a frame. Items added meanwhile wait for a later one.
     void Update() {
-        m_fTimer = m_pList.empty() ? m_fDuration : m_fTimer + Time::DeltaTime();
-        for (size_t waiting = m_pList.size(); waiting > 0 && !m_pList.empty() && m_fTimer >= m_fDuration; --waiting) {
+        timer = list.empty() ? duration : timer + Time::DeltaTime();
+        for (size_t waiting = list.size(); waiting > 0 && !list.empty() && timer >= duration; --waiting) {
             // Taken out first, so that one that fails to show does not block the queue for good.
-            const std::shared_ptr<T> item = std::move(m_pList.front());
-            m_pList.pop_front();
-            m_fTimer = 0;
+            const std::shared_ptr<T> item = std::move(list.front());
+            list.pop_front();
+            timer = 0;
             item->Show();
         }
     }
 
 private:
-    std::deque<std::shared_ptr<T>> m_pList;
-    float m_fDuration;
+    std::deque<std::shared_ptr<T>> list;
+    float duration;
     /// Since the last one was shown.
-    float m_fTimer;
+    float timer;
 };
 
 } // namespace qv

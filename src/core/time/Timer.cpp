@@ -6,41 +6,41 @@
 namespace qv {
 
 void Timer::ReStart(int count) {
-    m_nCount = count;
+    m_count = count;
     ReStart();
 }
 
 void Timer::Initialize(int count, float duration, Callback callback) {
-    m_fDuration = duration;
-    m_pCallback = std::move(callback);
-    m_bHadCallback = static_cast<bool>(m_pCallback);
+    m_duration = duration;
+    m_callback = std::move(callback);
+    m_bHadCallback = static_cast<bool>(m_callback);
     ReStart(count);
 }
 
 bool Timer::Run(float delta) {
-    if (!m_pCallback) {
+    if (!m_callback) {
         // A callback that has ended with its owner is no fault.
         if (!m_bHadCallback)
             Logger::LogError("time null == m_callback ");
         return false;
     }
-    m_fLeftTime -= delta;
-    if (m_fLeftTime > 0)
+    m_leftTime -= delta;
+    if (m_leftTime > 0)
         return true;
 
-    const bool last = m_nCount == 0 || m_nCount == 1;
-    if (m_nCount > 1)
-        --m_nCount;
+    const bool last = m_count == 0 || m_count == 1;
+    if (m_count > 1)
+        --m_count;
 
     // The callback may remove this timer, and the pool may hand the object straight to a new one.
     const uint64_t use = m_nUse;
-    Callback callback = std::move(m_pCallback);
+    Callback callback = std::move(m_callback);
     callback.plain();
     callback.withArgs(callback.args);
     if (use != m_nUse)
         return false;
-    m_pCallback = std::move(callback);
-    m_fLeftTime += m_fDuration;
+    m_callback = std::move(callback);
+    m_leftTime += m_duration;
     return !last;
 }
 

@@ -20,7 +20,7 @@ using TimeoutEvent = Delegate<void(const T&)>;
 class Timer final : public IRecyclable {
 public:
     /// Starts the period afresh.
-    void ReStart() { m_fLeftTime = m_fDuration; }
+    void ReStart() { m_leftTime = m_duration; }
     /// Also sets the firings that remain; a negative count never ends.
     void ReStart(int count);
 
@@ -48,10 +48,10 @@ private:
     static void Dispose(std::shared_ptr<Timer> timer);
     void OnRecycle() override;
 
-    int m_nCount = 0;
-    float m_fDuration = 0;
-    float m_fLeftTime = 0;
-    Callback m_pCallback;
+    int m_count = 0;
+    float m_duration = 0;
+    float m_leftTime = 0;
+    Callback m_callback;
     bool m_bHadCallback = false;
     /// Tells this object's uses apart.
     uint64_t m_nUse = 0;

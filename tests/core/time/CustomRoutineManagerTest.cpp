@@ -42,7 +42,7 @@ TEST(CustomRoutineManagerTest, ARoutineWaitsForNestedOnesAndOperations) {
 TEST(CustomRoutineManagerTest, AStoppedRoutineTakesOneMoreStepAndAnEmptyOneNone) {
     Trace trace;
     CustomRoutineManager manager;
-    EXPECT_TRUE(manager.StartRoutine({})->IsEnd());
+    EXPECT_TRUE(manager.StartRoutine({})->isEnd());
     manager.StopRoutine(manager.StartRoutine(TwoSteps(&trace)));
     manager.StopRoutine(nullptr);
     EXPECT_FALSE(manager.Update());
