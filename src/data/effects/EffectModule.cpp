@@ -54,12 +54,12 @@ bool EffectModule::Start() {
 }
 
 void EffectModule::ForEachHandler(auto&& visit) {
-    visit(&EffectModule::OnCollectBuryItem);
-    visit(&EffectModule::OnHookCatchBuryItem);
+    visit(&EffectModule::OnCollectBuryItemEvent);
+    visit(&EffectModule::OnCatchBuryItemEvent);
     visit(&EffectModule::OnDamagedSkin);
     visit(&EffectModule::OnBrokenSkin);
-    visit(&EffectModule::OnDepthMoveStart);
-    visit(&EffectModule::OnDepthMoveEnd);
+    visit(&EffectModule::OnLevelDepthMoveStartEvent);
+    visit(&EffectModule::OnLevelDepthMoveEndEvent);
     visit(&EffectModule::OnNormalSkin);
 }
 
@@ -88,12 +88,12 @@ void EffectModule::PlayUITransformEffect(const std::string& name, Handle<SceneOb
     EffectManager::Instance()->PlayEffect(name, target, strategy, duration);
 }
 
-void EffectModule::OnCollectBuryItem(const CollectBuryItemEvent& event) {
+void EffectModule::OnCollectBuryItemEvent(const CollectBuryItemEvent& event) {
     if (event.itemCfg && !IsMine(*event.itemCfg))
         PlayItemEffect(*event.itemCfg, event.pos);
 }
 
-void EffectModule::OnHookCatchBuryItem(const HookCatchBuryItemEvent& event) {
+void EffectModule::OnCatchBuryItemEvent(const HookCatchBuryItemEvent& event) {
     if (const auto row = cfgLoader ? cfgLoader->GetItemCfgByID(event.buryid) : nullptr; row && IsMine(*row))
         PlayItemEffect(*row, event.pos);
 }
@@ -115,7 +115,7 @@ void EffectModule::OnNormalSkin(const MachineNormalSkinEvent&) {
     TakeOff(sunhuaiEffect);
 }
 
-void EffectModule::OnDepthMoveStart(const LevelDepthMoveStartEvent&) {
+void EffectModule::OnLevelDepthMoveStartEvent(const LevelDepthMoveStartEvent&) {
     if (Machine())
         PutOn(wajueEffect, DiggingEffectName());
 }

@@ -34,13 +34,13 @@ private:
     /// Calls `visit(handler)` for each of the module's event handlers.
     void ForEachHandler(auto&& visit);
 
-    void OnCollectBuryItem(const CollectBuryItemEvent& event);
-    void OnHookCatchBuryItem(const HookCatchBuryItemEvent& event);
+    void OnCollectBuryItemEvent(const CollectBuryItemEvent& event);
+    void OnCatchBuryItemEvent(const HookCatchBuryItemEvent& event);
     void OnDamagedSkin(const MachineDamagedSkinEvent&);
     void OnBrokenSkin(const MachineBrokenSkinEvent&);
     void OnNormalSkin(const MachineNormalSkinEvent&);
-    void OnDepthMoveStart(const LevelDepthMoveStartEvent&);
-    void OnDepthMoveEnd(const LevelDepthMoveEndEvent&) { TakeOff(wajueEffect); }
+    void OnLevelDepthMoveStartEvent(const LevelDepthMoveStartEvent&);
+    void OnLevelDepthMoveEndEvent(const LevelDepthMoveEndEvent&) { TakeOff(wajueEffect); }
 
     /// Empty when the scene has none.
     Handle<SceneObject> Machine();

@@ -79,14 +79,14 @@ void MainUIPanel::OnStart() {
 
 void MainUIPanel::ForEachHandler(auto visit) {
     visit(&MainUIPanel::OnGoldChanged);
-    visit(&MainUIPanel::OnCashPointChanged);
-    visit(&MainUIPanel::OnDepthChanged);
-    visit(&MainUIPanel::OnExperienceChanged);
+    visit(&MainUIPanel::OnCashPointChangedEvent);
+    visit(&MainUIPanel::OnLevelDepthChangedEvent);
+    visit(&MainUIPanel::OnExpChangeEvent);
     visit(&MainUIPanel::OnMachineWorkStateChanged);
-    visit(&MainUIPanel::OnCover);
-    visit(&MainUIPanel::OnAppear);
+    visit(&MainUIPanel::OnMainUIOnCoverEvent);
+    visit(&MainUIPanel::OnMainUIOnAppearEvent);
     visit(&MainUIPanel::OnItemCDCoolTimeChanged);
-    visit(&MainUIPanel::OnPanelOpened);
+    visit(&MainUIPanel::OnOpenUIPanelEvent);
     visit(&MainUIPanel::OnMedicineNumChanged);
     visit(&MainUIPanel::OnDetonatorNumChanged);
     visit(&MainUIPanel::OnLockPosPropNumChanged);
@@ -196,7 +196,7 @@ void MainUIPanel::OnGoldChanged(const DataGoldChangedEvent&) {
     ScrambleDigitsTo(Manifest.txtGoldtext, GameState::Instance().Gold(), kScrambleSeconds);
 }
 
-void MainUIPanel::OnCashPointChanged(const DataCashPointChangeEvent&) {
+void MainUIPanel::OnCashPointChangedEvent(const DataCashPointChangeEvent&) {
     const int points = GameCashState::Instance().CashPoint();
     // A roll towards an earlier balance may be passing through this very number.
     Tween::KillAll(Manifest.txtRedvalue);
@@ -206,22 +206,22 @@ void MainUIPanel::OnCashPointChanged(const DataCashPointChangeEvent&) {
     ScrambleDigitsTo(Manifest.txtRedvalue, points, kScrambleSeconds);
 }
 
-void MainUIPanel::OnDepthChanged(const LevelDepthChangedEvent& event) {
+void MainUIPanel::OnLevelDepthChangedEvent(const LevelDepthChangedEvent& event) {
     GameState::Instance().SetMapDepth(event.Depth);
     SetDepthValue(event.Depth);
 }
 
-void MainUIPanel::OnCover(const MainUIOnCoverEvent&) {
+void MainUIPanel::OnMainUIOnCoverEvent(const MainUIOnCoverEvent&) {
     if (!PanelManager::IsOpen(kGuidePanel))
         GameState::Instance().PauseMachine();
 }
 
-void MainUIPanel::OnAppear(const MainUIOnAppearEvent&) {
+void MainUIPanel::OnMainUIOnAppearEvent(const MainUIOnAppearEvent&) {
     if (!PanelManager::IsOpen(kGuidePanel))
         GameState::Instance().ResumeMachine();
 }
 
-void MainUIPanel::OnPanelOpened(const OpenUIPanelEvent& event) {
+void MainUIPanel::OnOpenUIPanelEvent(const OpenUIPanelEvent& event) {
     // On the first levels the machine has switched input off until the guide is there to lead.
     if (event.panelName == kGuidePanel)
         PointerDispatcher::SetEnabled(true);

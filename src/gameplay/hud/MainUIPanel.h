@@ -78,12 +78,12 @@ private:
     void OnClickWithdrawalGold();
 
     void OnGoldChanged(const DataGoldChangedEvent&);
-    void OnCashPointChanged(const DataCashPointChangeEvent&);
-    void OnDepthChanged(const LevelDepthChangedEvent& event);
-    void OnExperienceChanged(const DataCashAccTicketChangeEvent&) { SetExpInfo(); }
-    void OnCover(const MainUIOnCoverEvent&);
-    void OnAppear(const MainUIOnAppearEvent&);
-    void OnPanelOpened(const OpenUIPanelEvent& event);
+    void OnCashPointChangedEvent(const DataCashPointChangeEvent&);
+    void OnLevelDepthChangedEvent(const LevelDepthChangedEvent& event);
+    void OnExpChangeEvent(const DataCashAccTicketChangeEvent&) { SetExpInfo(); }
+    void OnMainUIOnCoverEvent(const MainUIOnCoverEvent&);
+    void OnMainUIOnAppearEvent(const MainUIOnAppearEvent&);
+    void OnOpenUIPanelEvent(const OpenUIPanelEvent& event);
 
     // The props; see MainUIProps.cpp.
     PropControls DetonatorControls() const;

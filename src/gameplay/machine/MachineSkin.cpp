@@ -10,13 +10,13 @@ namespace qv {
 
 void MachineSkin::OnCreate() {
     m_pSkeletonController = Scene::FindComponent<MachineSkeletonController>();
-    Events<LevelDepthMoveStartEvent>::Register({this, &MachineSkin::OnLevelDepthMoveStartEvent});
-    Events<LevelDepthMoveEndEvent>::Register({this, &MachineSkin::OnLevelDepthMoveEndEvent});
+    Events<LevelDepthMoveStartEvent>::Register({this, &MachineSkin::OnLevelDepthMoveStart});
+    Events<LevelDepthMoveEndEvent>::Register({this, &MachineSkin::OnLevelDepthMoveEnd});
 }
 
 void MachineSkin::OnDestroy() {
-    Events<LevelDepthMoveStartEvent>::Unregister({this, &MachineSkin::OnLevelDepthMoveStartEvent});
-    Events<LevelDepthMoveEndEvent>::Unregister({this, &MachineSkin::OnLevelDepthMoveEndEvent});
+    Events<LevelDepthMoveStartEvent>::Unregister({this, &MachineSkin::OnLevelDepthMoveStart});
+    Events<LevelDepthMoveEndEvent>::Unregister({this, &MachineSkin::OnLevelDepthMoveEnd});
 }
 
 void MachineSkin::PlayAnim(MachineSkeletonAnimNames name, bool loop, int trackIndex) {
@@ -37,7 +37,7 @@ void MachineSkin::SetSkin(std::string_view skinname) {
         m_pSkeletonController->SetSkeletonSkin(skinname, false);
 }
 
-void MachineSkin::OnLevelDepthMoveStartEvent(const LevelDepthMoveStartEvent&) {
+void MachineSkin::OnLevelDepthMoveStart(const LevelDepthMoveStartEvent&) {
     if (!m_pSkeletonController)
         return;
     m_pSkeletonController->PlaySkeletonAnim(MachineSkeletonAnimNames::start_down, false, 0)
@@ -50,7 +50,7 @@ void MachineSkin::OnDrillOut(TrackEntry&) {
     AudioManager::Instance()->Play("drilling_loop");
 }
 
-void MachineSkin::OnLevelDepthMoveEndEvent(const LevelDepthMoveEndEvent&) {
+void MachineSkin::OnLevelDepthMoveEnd(const LevelDepthMoveEndEvent&) {
     AudioManager::Instance()->Stop("drilling_loop");
     AudioManager::Instance()->Play("drilling_stop");
     PlayAnim(MachineSkeletonAnimNames::stop_down, false, 0);

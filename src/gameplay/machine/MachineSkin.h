@@ -21,9 +21,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void OnLevelDepthMoveStartEvent(const LevelDepthMoveStartEvent&);
+    void OnLevelDepthMoveStart(const LevelDepthMoveStartEvent&);
     void OnDrillOut(TrackEntry&);
-    void OnLevelDepthMoveEndEvent(const LevelDepthMoveEndEvent&);
+    void OnLevelDepthMoveEnd(const LevelDepthMoveEndEvent&);
 
     Handle<MachineSkeletonController> m_pSkeletonController;
 };

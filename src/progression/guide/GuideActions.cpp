@@ -400,14 +400,14 @@ public:
         Exit();
         const Handle<MachineController> machine = Global<MachineController>::Value();
         m_hookController = machine ? machine->Hook() : nullptr;
-        m_timer = Scheduler::Get().AddRepeatTimer(kRayCheckSeconds, {this, &OpenRaycastAction::CheckRay});
+        m_timer = Scheduler::Get().AddRepeatTimer(kRayCheckSeconds, {this, &OpenRaycastAction::OpenRaycast});
         Logger::LogDebugFormat("开启射线检测:{0}", m_targetId);
     }
 
     void Exit() override { Scheduler::Get().RemoveTimer(m_timer); }
 
 private:
-    void CheckRay() {
+    void OpenRaycast() {
         if (!m_hookController)
             return;
         const float reach = GameConfiguration::MetreToUnit(GameState::Instance().MachineStretchLength());

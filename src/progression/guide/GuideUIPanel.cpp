@@ -11,7 +11,11 @@ void GuideUIPanel::OnCreate() {
     UIAnimView::OnCreate();
     Manifest.Init(Object());
     if (const Handle<Button> button = Object().Get<Button>())
-        button->onClick.Add([] { Events<GuideScreenClickEvent>::Fire(); });
+        button->onClick.Add(&GuideUIPanel::TouchScreenClick);
+}
+
+void GuideUIPanel::TouchScreenClick() {
+    Events<GuideScreenClickEvent>::Fire();
 }
 
 void GuideUIPanel::PopUp(SceneObject& dialog) {

@@ -46,6 +46,8 @@ private:
     static constexpr float m_intervaltime = 0.2f;
 
     void OnCreate() override;
+    /// A tap anywhere on the screen.
+    static void TouchScreenClick();
 
     static void PopUp(SceneObject& dialog);
 };

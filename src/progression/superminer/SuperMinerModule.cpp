@@ -21,7 +21,7 @@ constexpr int kDaysOpenAtFirst = 4;
 } // namespace
 
 void SuperMinerModule::OnEnterGame() {
-    Events<SuperMinerTaskCompletedEvent>::Register({this, &SuperMinerModule::OnTaskCompleted});
+    Events<SuperMinerTaskCompletedEvent>::Register({this, &SuperMinerModule::OnSuperMinerTaskCompleted});
     cfgLoader = ConfigManager::Get<SuperminerCfgLoader>();
     configLoader = ConfigManager::Get<ItemConfigLoader>();
     if (!cfgLoader)
@@ -39,7 +39,7 @@ void SuperMinerModule::OnEnterGame() {
 }
 
 void SuperMinerModule::OnExitGame() {
-    Events<SuperMinerTaskCompletedEvent>::Unregister({this, &SuperMinerModule::OnTaskCompleted});
+    Events<SuperMinerTaskCompletedEvent>::Unregister({this, &SuperMinerModule::OnSuperMinerTaskCompleted});
 }
 
 int SuperMinerModule::GetLoginOpenDay() {
@@ -121,7 +121,7 @@ void SuperMinerModule::GetRewardByCongraUI(SuperMinerModel& task, int rewardType
         {}, std::make_shared<CongraUIModel>(CongraUIModel::Rewards{reward}, handler));
 }
 
-void SuperMinerModule::OnTaskCompleted(const SuperMinerTaskCompletedEvent&) {
+void SuperMinerModule::OnSuperMinerTaskCompleted(const SuperMinerTaskCompletedEvent&) {
     GameState& state = GameState::Instance();
     for (int day = 1; day <= kLastDay; ++day) {
         if (state.HasDaysUploaded(day) || !DayTaskRecived(day))

@@ -47,7 +47,7 @@ public:
 private:
     void ClaimFromServer(const SuperMinerModel& task, int rewardType);
     void GetRewardByCongraUI(SuperMinerModel& task, int rewardType);
-    void OnTaskCompleted(const SuperMinerTaskCompletedEvent&);
+    void OnSuperMinerTaskCompleted(const SuperMinerTaskCompletedEvent&);
 
     std::vector<std::unique_ptr<SuperMinerModel>> m_pModels;
     std::map<int, Handle<SuperMinerModel>> superMinerTasks;

@@ -48,7 +48,7 @@ void SuperminerItem::OnCreate() {
     jumpPanelModule = GameApp::GetModule<JumpConfigModule>();
     Manifest.btnReceive->onClick.Add({this, &SuperminerItem::OnReceiveClick});
     Manifest.btnGoto->onClick.Add({this, &SuperminerItem::OnGotoClick});
-    Manifest.btnGotoadv->onClick.Add({this, &SuperminerItem::OnWatchVideoClick});
+    Manifest.btnGotoadv->onClick.Add({this, &SuperminerItem::OnClickWatchRV});
 }
 
 void SuperminerItem::SetData(const std::any& data) {
@@ -117,7 +117,7 @@ void SuperminerItem::OnGotoClick() {
         jumpPanelModule->JumpToPanel(jump);
 }
 
-void SuperminerItem::OnWatchVideoClick() {
+void SuperminerItem::OnClickWatchRV() {
     TaskVideo::Show("超级矿工", "超级矿工RV任务红包", &PayVideo);
 }
 

@@ -50,7 +50,7 @@ private:
 
     void OnReceiveClick();
     void OnGotoClick();
-    void OnWatchVideoClick();
+    void OnClickWatchRV();
 
     Handle<SuperMinerModel> taskModel;
     ERewardGetState getState = ERewardGetState::Uncomplete;
