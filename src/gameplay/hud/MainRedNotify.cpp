@@ -24,38 +24,30 @@ void MainRedNotify::OnFirstFrame() {
     RefreshWithdrawal();
     RefreshSuperMiner();
     Events<HookBtnStateChangeEvent>::Register({this, &MainRedNotify::OnHookBtnStateChangeEvent});
-    Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
-    Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
-    Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
-    Events<RedpacketLotteryTimesEvent>::Register({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
-    Events<DataLeveChangedEvent>::Register({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
-    Events<DataRaffleTicketNumChangeEvent>::Register(
-        {this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
+    Events<TaskDoneEvent>::Register({this, &MainRedNotify::OnTaskDoneEvent});
+    Events<TaskValueChangedEvent>::Register({this, &MainRedNotify::OnTaskValueChangeEvent});
+    Events<TaskCompletedEvent>::Register({this, &MainRedNotify::OnTaskCompletedEvent});
+    Events<RedpacketLotteryTimesEvent>::Register({this, &MainRedNotify::OnRedpacketLotteryTimesEvent});
+    Events<DataLeveChangedEvent>::Register({this, &MainRedNotify::OnDataLeveChangedEvent});
+    Events<DataRaffleTicketNumChangeEvent>::Register({this, &MainRedNotify::OnDataRaffleTicketNumChangeEvent});
     Events<WithDrawalStateChangeEvent>::Register({this, &MainRedNotify::OnWithDrawalStateChange});
-    Events<SuperMinerTaskProgressChanged>::Register(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
-    Events<SuperMinerTaskCompletedEvent>::Register(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskCompletedEvent>});
-    Events<SuperMinerTaskReceivedEvent>::Register(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskReceivedEvent>});
+    Events<SuperMinerTaskProgressChanged>::Register({this, &MainRedNotify::OnSuperMinerTaskProgressChangedEvent});
+    Events<SuperMinerTaskCompletedEvent>::Register({this, &MainRedNotify::OnSuperMinerTaskCompletedEvent});
+    Events<SuperMinerTaskReceivedEvent>::Register({this, &MainRedNotify::OnSuperMinerTaskReceivedEvent});
 }
 
 void MainRedNotify::OnDestroy() {
     Events<HookBtnStateChangeEvent>::Unregister({this, &MainRedNotify::OnHookBtnStateChangeEvent});
-    Events<TaskDoneEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskDoneEvent>});
-    Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskValueChangedEvent>});
-    Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskEvent<TaskCompletedEvent>});
-    Events<RedpacketLotteryTimesEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<RedpacketLotteryTimesEvent>});
-    Events<DataLeveChangedEvent>::Unregister({this, &MainRedNotify::OnLotteryEvent<DataLeveChangedEvent>});
-    Events<DataRaffleTicketNumChangeEvent>::Unregister(
-        {this, &MainRedNotify::OnLotteryEvent<DataRaffleTicketNumChangeEvent>});
+    Events<TaskDoneEvent>::Unregister({this, &MainRedNotify::OnTaskDoneEvent});
+    Events<TaskValueChangedEvent>::Unregister({this, &MainRedNotify::OnTaskValueChangeEvent});
+    Events<TaskCompletedEvent>::Unregister({this, &MainRedNotify::OnTaskCompletedEvent});
+    Events<RedpacketLotteryTimesEvent>::Unregister({this, &MainRedNotify::OnRedpacketLotteryTimesEvent});
+    Events<DataLeveChangedEvent>::Unregister({this, &MainRedNotify::OnDataLeveChangedEvent});
+    Events<DataRaffleTicketNumChangeEvent>::Unregister({this, &MainRedNotify::OnDataRaffleTicketNumChangeEvent});
     Events<WithDrawalStateChangeEvent>::Unregister({this, &MainRedNotify::OnWithDrawalStateChange});
-    Events<SuperMinerTaskProgressChanged>::Unregister(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskProgressChanged>});
-    Events<SuperMinerTaskCompletedEvent>::Unregister(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskCompletedEvent>});
-    Events<SuperMinerTaskReceivedEvent>::Unregister(
-        {this, &MainRedNotify::OnSuperMinerEvent<SuperMinerTaskReceivedEvent>});
+    Events<SuperMinerTaskProgressChanged>::Unregister({this, &MainRedNotify::OnSuperMinerTaskProgressChangedEvent});
+    Events<SuperMinerTaskCompletedEvent>::Unregister({this, &MainRedNotify::OnSuperMinerTaskCompletedEvent});
+    Events<SuperMinerTaskReceivedEvent>::Unregister({this, &MainRedNotify::OnSuperMinerTaskReceivedEvent});
 }
 
 void MainRedNotify::RefreshDispatch() {

@@ -10,7 +10,16 @@ class LotteryModule;
 class SuperMinerModule;
 class TaskModule;
 class WithDrawModule;
+struct DataLeveChangedEvent;
+struct DataRaffleTicketNumChangeEvent;
 struct HookBtnStateChangeEvent;
+struct RedpacketLotteryTimesEvent;
+struct SuperMinerTaskCompletedEvent;
+struct SuperMinerTaskProgressChanged;
+struct SuperMinerTaskReceivedEvent;
+struct TaskCompletedEvent;
+struct TaskDoneEvent;
+struct TaskValueChangedEvent;
 struct WithDrawalStateChangeEvent;
 
 /// The HUD's red dots: one for each feature, shown while that has something to collect.
@@ -32,22 +41,20 @@ private:
     void RefreshDispatch();
     void OnHookBtnStateChangeEvent(const HookBtnStateChangeEvent&) { RefreshDispatch(); }
     void RefreshTask();
-    template <class Event>
-    void OnTaskEvent(const Event&) {
-        RefreshTask();
-    }
+    void OnTaskDoneEvent(const TaskDoneEvent&) { RefreshTask(); }
+    void OnTaskValueChangeEvent(const TaskValueChangedEvent&) { RefreshTask(); }
+    /// A task's progress is told before the task counts as completed.
+    void OnTaskCompletedEvent(const TaskCompletedEvent&) { RefreshTask(); }
     void RefreshLottery();
-    template <class Event>
-    void OnLotteryEvent(const Event&) {
-        RefreshLottery();
-    }
+    void OnRedpacketLotteryTimesEvent(const RedpacketLotteryTimesEvent&) { RefreshLottery(); }
+    void OnDataLeveChangedEvent(const DataLeveChangedEvent&) { RefreshLottery(); }
+    void OnDataRaffleTicketNumChangeEvent(const DataRaffleTicketNumChangeEvent&) { RefreshLottery(); }
     void RefreshWithdrawal();
     void OnWithDrawalStateChange(const WithDrawalStateChangeEvent&) { RefreshWithdrawal(); }
     void RefreshSuperMiner();
-    template <class Event>
-    void OnSuperMinerEvent(const Event&) {
-        RefreshSuperMiner();
-    }
+    void OnSuperMinerTaskProgressChangedEvent(const SuperMinerTaskProgressChanged&) { RefreshSuperMiner(); }
+    void OnSuperMinerTaskCompletedEvent(const SuperMinerTaskCompletedEvent&) { RefreshSuperMiner(); }
+    void OnSuperMinerTaskReceivedEvent(const SuperMinerTaskReceivedEvent&) { RefreshSuperMiner(); }
 
     Handle<Badge> Hookbadge;
     Handle<Badge> Taskbadge;

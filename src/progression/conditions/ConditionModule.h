@@ -6,6 +6,16 @@
 
 namespace qv {
 
+struct CashPointChangedEvent;
+struct CompletedLevelTimesEvent;
+struct DataLeveChangedEvent;
+struct DataRvCountChangeEvent;
+struct LevelDepthChangedEvent;
+struct LevelDepthMoveEndEvent;
+struct RedpacketLotteryTimesEvent;
+struct ShareGameTimesEvent;
+struct SuperMinerPointsChangedEvent;
+
 /// Turns the game's events into the triggers of `ConditionSystem`, all with the id 0.
 class ConditionModule final : public IGameModule {
 public:
@@ -16,6 +26,16 @@ private:
     /// Subscribes until `Finalise`.
     template <class Event>
     void Listen(auto handler);
+
+    void OnSuperMinerPointChangedEvent(const SuperMinerPointsChangedEvent& e);
+    void OnRedpacketLotteryTimesEvent(const RedpacketLotteryTimesEvent& e);
+    void OnCompletedLevelTimesEvent(const CompletedLevelTimesEvent& e);
+    void OnDataRvShowTimesChangeEvent(const DataRvCountChangeEvent& e);
+    void OnShareGameTimesEvent(const ShareGameTimesEvent& e);
+    void OnMoveDownDepthEvent(const LevelDepthChangedEvent& e);
+    void OnPlayerLevelUp(const DataLeveChangedEvent&);
+    void OnCashPointChanged(const CashPointChangedEvent&);
+    void OnLevelDepthMoveEndEvent(const LevelDepthMoveEndEvent& e);
 
     /// Each undoes one subscription.
     std::vector<Action> m_pUnsubscribers;

@@ -33,21 +33,15 @@ void SuperminerUIPanel::OnStart() {
 }
 
 void SuperminerUIPanel::OnRegister() {
-    Events<SuperMinerTaskProgressChanged>::Register(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerTaskProgressChanged>});
-    Events<SuperMinerTaskCompletedEvent>::Register(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerTaskCompletedEvent>});
-    Events<SuperMinerPointsChangedEvent>::Register(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerPointsChangedEvent>});
+    Events<SuperMinerTaskProgressChanged>::Register({this, &SuperminerUIPanel::OnSuperMinerTaskProgressChanged});
+    Events<SuperMinerTaskCompletedEvent>::Register({this, &SuperminerUIPanel::OnSuperMinerTaskCompleted});
+    Events<SuperMinerPointsChangedEvent>::Register({this, &SuperminerUIPanel::OnSuperMinerPointsChanged});
 }
 
 void SuperminerUIPanel::OnUnRegister() {
-    Events<SuperMinerTaskProgressChanged>::Unregister(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerTaskProgressChanged>});
-    Events<SuperMinerTaskCompletedEvent>::Unregister(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerTaskCompletedEvent>});
-    Events<SuperMinerPointsChangedEvent>::Unregister(
-        {this, &SuperminerUIPanel::OnTrackChanged<SuperMinerPointsChangedEvent>});
+    Events<SuperMinerTaskProgressChanged>::Unregister({this, &SuperminerUIPanel::OnSuperMinerTaskProgressChanged});
+    Events<SuperMinerTaskCompletedEvent>::Unregister({this, &SuperminerUIPanel::OnSuperMinerTaskCompleted});
+    Events<SuperMinerPointsChangedEvent>::Unregister({this, &SuperminerUIPanel::OnSuperMinerPointsChanged});
 }
 
 ScrollCell SuperminerUIPanel::CreateCell(int /*nIndex*/) {

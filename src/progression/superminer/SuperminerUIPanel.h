@@ -10,6 +10,10 @@
 
 namespace qv {
 
+struct SuperMinerPointsChangedEvent;
+struct SuperMinerTaskCompletedEvent;
+struct SuperMinerTaskProgressChanged;
+
 class SuperMinerModule;
 
 struct SuperminerUIPanelManifest : UIManifest {
@@ -48,10 +52,10 @@ private:
     /// Unlocks the tabs up to the open day, and shows everything as it now is.
     void Refresh();
     void ShowMilestones();
-    template <class Event>
-    void OnTrackChanged(const Event&) {
-        Refresh();
-    }
+    void OnSuperMinerTaskProgressChanged(const SuperMinerTaskProgressChanged&) { Refresh(); }
+    void OnSuperMinerTaskCompleted(const SuperMinerTaskCompletedEvent&) { Refresh(); }
+    /// The training-point text follows the total.
+    void OnSuperMinerPointsChanged(const SuperMinerPointsChangedEvent&) { Refresh(); }
 
     void SelectDay(int day);
     void ShowLockedTip(int day);
