@@ -87,19 +87,22 @@ void MainUIPanel::ForEachHandler(auto visit) {
     visit(&MainUIPanel::OnMainUIOnAppearEvent);
     visit(&MainUIPanel::OnItemCDCoolTimeChanged);
     visit(&MainUIPanel::OnOpenUIPanelEvent);
-    visit(&MainUIPanel::OnMedicineNumChanged);
-    visit(&MainUIPanel::OnDetonatorNumChanged);
-    visit(&MainUIPanel::OnLockPosPropNumChanged);
 }
 
 void MainUIPanel::OnRegister() {
     UIAnimView::OnRegister();
     ForEachHandler([this]<class T>(void (MainUIPanel::*handler)(const T&)) { Events<T>::Register({this, handler}); });
+    MedicineViewRegister();
+    DetonatorRegister();
+    LockPosPropRegister();
 }
 
 void MainUIPanel::OnUnRegister() {
     UIAnimView::OnUnRegister();
     ForEachHandler([this]<class T>(void (MainUIPanel::*handler)(const T&)) { Events<T>::Unregister({this, handler}); });
+    MedicineViewUnRegister();
+    DetonatorUnRegister();
+    LockPosPropUnRegister();
 }
 
 void MainUIPanel::OnDestroy() {

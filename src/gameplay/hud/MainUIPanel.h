@@ -92,6 +92,13 @@ private:
     void InitDetonator();
     void InitMedicineView();
     void InitLockPosProp();
+    /// Each prop's count listener.
+    void MedicineViewRegister();
+    void MedicineViewUnRegister();
+    void DetonatorRegister();
+    void DetonatorUnRegister();
+    void LockPosPropRegister();
+    void LockPosPropUnRegister();
 
     /// Gives the number that one video grants.
     static int ShowProp(const PropControls& prop, int itemId, int count);

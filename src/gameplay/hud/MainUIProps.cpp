@@ -64,6 +64,25 @@ void MainUIPanel::InitLockPosProp() {
     InitLockPosCountdown();
 }
 
+void MainUIPanel::MedicineViewRegister() {
+    Events<DataMedicineNumChangedEvent>::Register({this, &MainUIPanel::OnMedicineNumChanged});
+}
+void MainUIPanel::MedicineViewUnRegister() {
+    Events<DataMedicineNumChangedEvent>::Unregister({this, &MainUIPanel::OnMedicineNumChanged});
+}
+void MainUIPanel::DetonatorRegister() {
+    Events<DataDetonatorNumChangedEvent>::Register({this, &MainUIPanel::OnDetonatorNumChanged});
+}
+void MainUIPanel::DetonatorUnRegister() {
+    Events<DataDetonatorNumChangedEvent>::Unregister({this, &MainUIPanel::OnDetonatorNumChanged});
+}
+void MainUIPanel::LockPosPropRegister() {
+    Events<DataLockPosPropNumChangedEvent>::Register({this, &MainUIPanel::OnLockPosPropNumChanged});
+}
+void MainUIPanel::LockPosPropUnRegister() {
+    Events<DataLockPosPropNumChangedEvent>::Unregister({this, &MainUIPanel::OnLockPosPropNumChanged});
+}
+
 int MainUIPanel::ShowProp(const PropControls& prop, int itemId, int count) {
     prop.count->SetText(std::to_string(count));
     prop.use->Object().SetActive(count > 0);
