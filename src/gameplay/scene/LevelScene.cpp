@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "events/LevelEvents.h"
+#include "events/MachineEvents.h"
 #include "gameplay/actors/ActorComponents.h"
 #include "gameplay/actors/BuriedItem.h"
 #include "gameplay/actors/MoveableComponent.h"
@@ -70,9 +71,13 @@ void LevelScene::OnCreate() {
     m_fAccelerateSpeed =
         MathUtil::CalcAccelerateSpeed(Config().MAP_SCROLL_ACCELERATE_UNIT_DIS, Config().MAP_SCROLL_START_UNIT_SPEED,
                                       Config().MAP_SCROLL_UNIT_SPEED, m_fAccelerateTime);
+    Events<ReadyUseLockPosPropEvent>::Register({this, &LevelScene::OnReadyLockPosPropEvent});
+    Events<CompletedUseLockPosPropEvent>::Register({this, &LevelScene::OnCompletedLockPosPropEvent});
 }
 
 void LevelScene::OnDestroy() {
+    Events<ReadyUseLockPosPropEvent>::Unregister({this, &LevelScene::OnReadyLockPosPropEvent});
+    Events<CompletedUseLockPosPropEvent>::Unregister({this, &LevelScene::OnCompletedLockPosPropEvent});
     if (!Scene::IsShuttingDown())
         StopVibrate();
 }

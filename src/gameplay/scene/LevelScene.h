@@ -14,6 +14,8 @@ class Actor;
 class ActorBuriedComponent;
 class BuriedItem;
 class Template;
+struct CompletedUseLockPosPropEvent;
+struct ReadyUseLockPosPropEvent;
 
 enum class ELevelMoveState { ACCELERATE, UNIFORM, DECELERATE };
 
@@ -62,6 +64,9 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
+    /// The scene goes on as it is while the lock-position prop aims.
+    void OnReadyLockPosPropEvent(const ReadyUseLockPosPropEvent&) {}
+    void OnCompletedLockPosPropEvent(const CompletedUseLockPosPropEvent&) {}
 
     void SwitchPhase();
     /// How far this frame goes.
