@@ -30,6 +30,7 @@ void RegisterGame() {
     setup.modules = GameModules();
     setup.updateHints = &CommonHintUtil::Update;
     setup.registerRewardPresentativeHandler = &RegisterRewardPresentativeHandler;
+    setup.unRegisterRewardPresentativeHandler = &UnRegisterRewardPresentativeHandler;
     GameApp::Configure(std::move(setup));
 }
 

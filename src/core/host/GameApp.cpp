@@ -75,9 +75,17 @@ void GameApp::OnFirstFrame() {
 void GameApp::OnRun() {
     for (const auto& module : m_pModules)
         module->Start();
-    Static<GameAppSetup>().registerRewardPresentativeHandler();
+    RegisterRewardPresentativeHandler();
     m_eState = EState::RUNNING;
     Events<StartGameEvent>::Fire({});
+}
+
+void GameApp::RegisterRewardPresentativeHandler() {
+    Static<GameAppSetup>().registerRewardPresentativeHandler();
+}
+
+void GameApp::UnRegisterRewardPresentativeHandler() {
+    Static<GameAppSetup>().unRegisterRewardPresentativeHandler();
 }
 
 void GameApp::OnFrame() {

@@ -17,6 +17,8 @@ struct GameAppSetup {
     Action updateHints;
     /// Runs once, after the modules have started.
     Action registerRewardPresentativeHandler;
+    /// Undoes that.
+    Action unRegisterRewardPresentativeHandler;
 };
 
 /// The application's root. It owns the modules, the tickers and the launch state machine, and each frame runs the
@@ -91,6 +93,10 @@ private:
     void OnDestroy() override;
 
     void OnRun();
+    /// Lets the rewards of the level map and of the screens around the HUD fly to it.
+    static void RegisterRewardPresentativeHandler();
+    /// Nothing calls it: the handlers last as long as the run.
+    static void UnRegisterRewardPresentativeHandler();
     void RunTickers(float delta);
 
     std::vector<std::unique_ptr<IGameModule>> m_pModules;
