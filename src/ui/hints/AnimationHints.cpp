@@ -85,7 +85,7 @@ void MultiAnimationHint::ReturnIcon(Handle<SceneObject> icon) {
     CommonHintTemplatePool::RecycleHintTemplate(m_eType, icon, CommonHintOverType::IMMIDATE_DISABLE);
 }
 
-void MultiAnimationHint::ReturnObjects() {
+void MultiAnimationHint::Release() {
     while (!m_pAnimations.empty())
         ReturnIcon(m_pAnimations.back());
 }

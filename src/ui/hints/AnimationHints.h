@@ -26,7 +26,7 @@ public:
     void Show() override;
 
 private:
-    void ReturnObjects() override;
+    void Release() override;
 
     void Launch(Handle<SceneObject> icon, float scale, float delay, Action arrived);
     void ReturnIcon(Handle<SceneObject> icon);

@@ -13,7 +13,7 @@ void CommonHint::Ready(std::shared_ptr<CommonHintInfo> info) {
     OnReady();
 }
 
-void CommonHint::ReturnObjects() {
+void CommonHint::Release() {
     CommonHintTemplatePool::RecycleHintTemplate(m_eType, m_pObject, CommonHintOverType::IMMIDATE_DISABLE);
 }
 
@@ -22,7 +22,7 @@ void CommonHint::Finish(bool answer) {
     if (!info)
         return;
     Logger::Guard([&] { info->endcallback(answer); });
-    ReturnObjects();
+    Release();
     m_pObject = nullptr;
     CommonHintInfoPool::Release(info);
     CommonHintInstancePool::ReleaseHint(m_eType, *this); // Last: a full pool destroys the hint.

@@ -29,7 +29,7 @@ protected:
 
     virtual void OnReady() {}
     /// Gives its objects back, after the callback.
-    virtual void ReturnObjects();
+    virtual void Release();
 
     /// False once it has begun to end.
     bool IsLive() const { return m_pInfo != nullptr; }

@@ -65,7 +65,7 @@ void DialogHint::Abandon() {
     Finish(false);
 }
 
-void DialogHint::ReturnObjects() {
+void DialogHint::Release() {
     if (!m_pObject)
         return;
     // This hint may be serving another dialog before the object has faded.

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnReady() override;
-    void ReturnObjects() override;
+    void Release() override;
 
     /// Without `shown` the button stays as its template has it.
     void BindButton(std::string_view path, bool answer, std::optional<bool> shown = {});
