@@ -25,6 +25,7 @@ void UIBase::Refresh(std::shared_ptr<IUIModel> model) {
 
 void UIBase::Shown() {
     Object().SetActive(true);
+    Logger::LogDebugFormat("shows {0}", uiName);
 }
 
 void UIBase::Hidden() {
