@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -18,8 +19,8 @@ struct Measurement {
 };
 
 constexpr Measurement kMeasurements[] = {
-    {"dispatch", &MeasureDispatch},
-    {"play", &MeasurePlay},
+    {"dispatch", &MeasureDispatch}, {"play", &MeasurePlay},     {"screens", &MeasureScreens},
+    {"start", &MeasureStart},       {"memory", &MeasureMemory},
 };
 
 std::vector<Measurement> Choose(const std::vector<std::string_view>& names) {
@@ -58,6 +59,17 @@ double MeasureSeconds(const Action& work) {
     const SystemClock clock;
     work();
     return clock.ElapsedSeconds();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+std::filesystem::path EmptyFolder(std::string_view name) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quorvane-{}-{}", name, getpid());
+    std::filesystem::remove_all(folder);
+    return folder;
 }
 
 } // namespace qv
