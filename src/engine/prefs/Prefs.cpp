@@ -14,7 +14,7 @@ namespace {
 
 struct Store {
     /// The write at quit. It comes this late so that what objects and newer statics set as they end is kept too.
-    ~Store() { Write(); }
+    ~Store() { Write(false); }
 
     template <class T>
     const T* Find(std::string_view key) const {
@@ -35,10 +35,14 @@ struct Store {
         values = file->Read();
     }
 
-    void Write() {
+    /// A frame's write may wait for a checkpoint to end, and then stays wanted.
+    void Write(bool mayWait) {
         try {
-            if (file && !changed.empty())
+            if (file && !changed.empty()) {
+                if (mayWait && file->ShouldHoldWrites())
+                    return;
                 file->Write(values, changed);
+            }
             changed.clear();
             saveWanted = failing = false;
         } catch (const std::exception& error) {
@@ -124,12 +128,12 @@ void Prefs::Open(const std::filesystem::path& folder) {
 
 void Prefs::EndFrame() {
     if (Store& store = Static<Store>(); store.saveWanted)
-        store.Write();
+        store.Write(true);
 }
 
 void Prefs::Flush() {
     Store& store = Static<Store>();
-    store.Write();
+    store.Write(false);
     if (store.file)
         store.file->Checkpoint();
 }

@@ -8,6 +8,8 @@ namespace qv {
 namespace {
 
 constexpr int kWritesPerCheckpoint = 200;
+/// How long the writes may wait for a checkpoint; one that takes longer lets them by.
+constexpr std::chrono::milliseconds kMaxHold(500);
 
 } // namespace
 
@@ -55,10 +57,16 @@ void PrefsFile::Checkpoint() {
     if (running || m_nLoggedWrites == 0)
         return;
     m_nLoggedWrites = 0;
+    m_pCheckpointStart = Clock::now();
     // A passive checkpoint on a connection of its own never makes a write wait.
     m_pCheckpoint = std::async(std::launch::async, [path = m_pPath] {
         Guarded([&] { Database(path).Execute("PRAGMA wal_checkpoint(PASSIVE)"); });
     });
+}
+
+bool PrefsFile::ShouldHoldWrites() const {
+    return m_pCheckpoint.valid() && m_pCheckpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           Clock::now() < m_pCheckpointStart + kMaxHold;
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "engine/sqlite/Database.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <set>
@@ -26,11 +27,18 @@ public:
     void Write(const Values& values, const Keys& changed);
     /// Starts a checkpoint, after which the writes so far would also outlast a power cut.
     void Checkpoint();
+    /// Whether a write had better wait for the checkpoint that runs, for a little while. Once a checkpoint has moved
+    /// the whole log into the file, the next write starts the log over; a write in the middle of every checkpoint
+    /// would let the log grow for as long as the game runs.
+    bool ShouldHoldWrites() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::filesystem::path m_pPath;
     Database m_pDatabase;
     int m_nLoggedWrites = 0;
+    Clock::time_point m_pCheckpointStart;
     std::future<void> m_pCheckpoint; // Last, so that it ends before the database closes.
 };
 

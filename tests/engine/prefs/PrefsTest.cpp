@@ -91,6 +91,19 @@ TEST_F(PrefsTest, WritesAtTheEndOfAFrameThatSavedAndAtPause) {
     EXPECT_EQ(OnDisk("gold"), 3);
 }
 
+TEST_F(PrefsTest, TheLogStartsOverThoughEveryFrameSaves) {
+    constexpr int kFrames = 3000;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Prefs::SetInt("frame", frame);
+        Prefs::Save();
+        Step();
+    }
+    // Each write adds a page of 4 KiB. The log holds those since the last checkpoint, not all of them.
+    EXPECT_LT(std::filesystem::file_size(File().string() + "-wal"), 500 * 4096);
+    m_pEngine->SetPaused(true);
+    EXPECT_EQ(OnDisk("frame"), kFrames);
+}
+
 TEST_F(PrefsTest, AFailedWriteLeavesNothingHalfDoneAndIsTriedAgain) {
     Database other(File());
     other.Execute("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'b' "
