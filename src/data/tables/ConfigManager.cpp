@@ -3,6 +3,7 @@
 #include "data/pack/ResPacker.h"
 #include "engine/system/Application.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,6 +21,8 @@ struct ConfigManager::State {
 /// One worker. Its slot stays occupied until the whole table is read, so an empty slot means an idle worker.
 struct ConfigManager::ThreadInfo {
     std::mutex lockItem; ///< Guards `loader` and `isFinish`.
+    /// Told when a table is handed over or read, and when the worker is to finish.
+    std::condition_variable changed;
     LoaderPtr loader;
     bool isFinish = false;
     std::thread thread;
@@ -30,6 +33,7 @@ struct ConfigManager::ThreadInfo {
             const std::lock_guard lock(lockItem);
             isFinish = true;
         }
+        changed.notify_all();
         if (thread.joinable())
             thread.join();
     }
@@ -92,8 +96,13 @@ void ConfigManager::OnFirstFrame() {
 }
 
 Routine ConfigManager::LoadConfig() {
-    while (!(useThread ? FeedWorkers() : ReadNextTable()))
+    // The first step only hands out a table to each worker. Later ones go on handing out tables as the workers finish
+    // them, for part of the frame, since a table takes the workers far less than a frame.
+    Clock::time_point until = Clock::now();
+    while (!(useThread ? FeedWorkers(until) : ReadNextTable())) {
         co_yield Wait::Frame();
+        until = Clock::now() + kFeedTime;
+    }
     loaderArray = {};
     Static<State>().isDone = true;
 }
@@ -105,17 +114,26 @@ bool ConfigManager::ReadNextTable() {
     return !loader;
 }
 
-bool ConfigManager::FeedWorkers() {
-    bool allFinished = true;
-    for (const std::unique_ptr<ThreadInfo>& slot : loaderArray) {
-        const std::lock_guard lock(slot->lockItem);
-        if (!slot->loader) {
-            slot->loader = GetLoader();
-            slot->isFinish = !slot->loader;
+bool ConfigManager::FeedWorkers(Clock::time_point until) {
+    for (;;) {
+        bool allFinished = true;
+        ThreadInfo* busy = nullptr;
+        for (const std::unique_ptr<ThreadInfo>& slot : loaderArray) {
+            const std::lock_guard lock(slot->lockItem);
+            if (!slot->loader) {
+                slot->loader = GetLoader();
+                slot->isFinish = !slot->loader;
+                slot->changed.notify_all();
+            }
+            allFinished = allFinished && slot->isFinish;
+            busy = slot->loader ? slot.get() : busy;
         }
-        allFinished = allFinished && slot->isFinish;
+        if (allFinished || !busy)
+            return allFinished;
+        std::unique_lock lock(busy->lockItem);
+        if (!busy->changed.wait_until(lock, until, [busy] { return !busy->loader; }))
+            return false;
     }
-    return allFinished;
 }
 
 ConfigManager::LoaderPtr ConfigManager::GetLoader() {
@@ -130,16 +148,16 @@ ConfigManager::LoaderPtr ConfigManager::GetLoader() {
 
 void ConfigManager::LoadConfigAsync(ThreadInfo& slot) {
     std::unique_lock lock(slot.lockItem);
-    while (!slot.isFinish) {
+    for (;;) {
+        slot.changed.wait(lock, [&slot] { return slot.isFinish || slot.loader; });
+        if (slot.isFinish)
+            return;
         const LoaderPtr loader = slot.loader;
         lock.unlock();
-        if (loader)
-            Logger::Guard([&] { loader->DoUnpacker(); });
-        else
-            std::this_thread::yield();
+        Logger::Guard([&] { loader->DoUnpacker(); });
         lock.lock();
-        if (loader)
-            slot.loader = nullptr;
+        slot.loader = nullptr;
+        slot.changed.notify_all();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/ConfigLoaderBase.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace qv {
@@ -45,7 +46,11 @@ private:
     struct ThreadInfo;
     struct State;
 
+    using Clock = std::chrono::steady_clock;
+
     static constexpr int threadCount = 3;
+    /// Of a frame, for handing out tables to the workers.
+    static constexpr std::chrono::milliseconds kFeedTime{8};
 
     static void Register(std::string_view name, LoaderPtr (*create)());
     static ConfigLoaderBase* Get(std::string_view name);
@@ -54,9 +59,9 @@ private:
 
     void OnFirstFrame() override;
     Routine LoadConfig();
-    /// Both take one frame's step, and tell whether all is read.
+    /// Both take one frame's step, and tell whether all is read. The workers are fed until that time at most.
     bool ReadNextTable();
-    bool FeedWorkers();
+    bool FeedWorkers(Clock::time_point until);
     /// The next loader, with its documents parsed; null at the end.
     LoaderPtr GetLoader();
 
