@@ -115,6 +115,14 @@ private:
         const std::span<const Batch> batches = m_pBatcher.Build(target);
         std::erase_if(m_pCopies, [](const Copy& copy) { return !copy.source; });
 
+        // The pages of an atlas are decoded when first drawn, which takes long enough to be worth doing together.
+        m_pTextures.clear();
+        for (const Batch& batch : batches) {
+            if (batch.texture && !batch.texture->IsLoaded())
+                m_pTextures.push_back(batch.texture);
+        }
+        Texture::LoadTogether(m_pTextures);
+
         m_pStatistics = {.batches = static_cast<int>(batches.size())};
         SDL_SetRenderDrawColor(m_pSdl.get(), 0, 0, 0, 255);
         SDL_RenderClear(m_pSdl.get());
@@ -168,6 +176,8 @@ private:
     std::optional<HiddenWindow> m_pHiddenWindow;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_pSdl;
     std::vector<Copy> m_pCopies;
+    /// Of one frame, kept to spare allocations.
+    std::vector<Texture*> m_pTextures;
     DeviceTexture m_pTarget;
     Vec2 m_vTargetSize;
     Batcher m_pBatcher;

@@ -2,6 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <future>
+
 namespace qv {
 
 Texture::Texture(Picture pixels) : m_nWidth(pixels.Width()), m_nHeight(pixels.Height()), m_pPixels(std::move(pixels)) {}
@@ -16,6 +19,21 @@ const Picture& Texture::Pixels() {
         m_pLoad = nullptr;
     }
     return m_pPixels;
+}
+
+void Texture::LoadTogether(std::span<Texture* const> textures) {
+    std::vector<Texture*> waiting;
+    for (Texture* texture : textures) {
+        if (!texture->IsLoaded() && std::ranges::find(waiting, texture) == waiting.end())
+            waiting.push_back(texture);
+    }
+    if (waiting.size() < 2)
+        return;
+    std::vector<std::future<void>> loads;
+    for (Texture* texture : waiting)
+        loads.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
+    for (std::future<void>& load : loads)
+        load.get();
 }
 
 void Texture::Paste(const Picture& patch, int x, int y) {

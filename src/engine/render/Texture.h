@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 
 #include <optional>
+#include <span>
 
 namespace qv {
 
@@ -19,12 +20,17 @@ public:
     };
 
     explicit Texture(Picture pixels);
-    /// `load` runs when the pixels are first needed. Should it fail, that is logged and the texture stays clear.
+    /// `load` runs when the pixels are first needed, perhaps on another thread beside other textures' loads, so it may
+    /// use nothing but what it holds. Should it fail, that is logged and the texture stays clear.
     Texture(int width, int height, Delegate<Picture()> load);
+
+    /// Loads the pixels of those that have not yet, side by side; each texture once, however often it is named.
+    static void LoadTogether(std::span<Texture* const> textures);
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     const Picture& Pixels();
+    bool IsLoaded() const { return !m_pLoad; }
 
     void Paste(const Picture& patch, int x, int y);
     /// The rows pasted over since the last call.

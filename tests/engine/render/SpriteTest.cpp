@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
+
 namespace qv {
 namespace {
 
@@ -21,6 +23,29 @@ TEST(PictureTest, SurvivesEncodingAndRefusesDamagedFiles) {
     enormous[17] = 0x0f;
     for (const std::string& bytes : {std::string(), std::string(100, 'x'), png.substr(0, 45), enormous})
         EXPECT_THROW(Picture::DecodePng(bytes), std::runtime_error);
+}
+
+TEST_F(SpriteTest, PagesLoadTogetherEachOnceAndADamagedOneStaysClear) {
+    std::atomic<int> loads = 0;
+    const auto page = [&loads](Pixel colour) {
+        return std::make_unique<Texture>(2, 2, [&loads, colour] {
+            ++loads;
+            return Picture(2, 2, colour);
+        });
+    };
+    const auto red = page({255, 0, 0, 255});
+    const auto blue = page({0, 0, 255, 255});
+    Texture damaged(2, 2, [&loads]() -> Picture {
+        ++loads;
+        throw std::runtime_error("the page is damaged");
+    });
+    Texture* const named[] = {red.get(), blue.get(), red.get(), &damaged, blue.get()};
+    Texture::LoadTogether(named);
+    EXPECT_EQ(loads, 3);
+    EXPECT_TRUE(red->IsLoaded() && blue->IsLoaded() && damaged.IsLoaded());
+    EXPECT_EQ(blue->Pixels().At(1, 1), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(damaged.Pixels().At(1, 1), Pixel{});
+    EXPECT_TRUE(m_pLog.TakeProblem("the page is damaged"));
 }
 
 TEST_F(SpriteTest, ComesFromTheAtlasInAnyCaseOrFromALooseFile) {
