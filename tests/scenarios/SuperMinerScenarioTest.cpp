@@ -5,8 +5,11 @@
 #include "progression/conditions/ConditionSystem.h"
 #include "progression/redpacket/RedpacketModule.h"
 #include "progression/superminer/SuperMinerModule.h"
+#include "progression/superminer/SuperminerItem.h"
 #include "scenarios/PayoutScenario.h"
 #include "support/host/EventRecorder.h"
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -126,6 +129,20 @@ TEST_F(SuperMinerScenario, TheDotsAndTheScreenFollowCompletionReceiptAndPoints) 
     State().SetSuperMinerPoints(420);
     State().SetSuperMinerPoints(450);
     EXPECT_EQ(TextOf("Trainpoint"), "训练点数：450");
+}
+
+TEST_F(SuperMinerScenario, ARowShowsItsProgressNoFurtherThanItsTarget) {
+    State().SetSuperMinerPoints(150);
+    Trigger(USE_MISSILE_TIMES, 9);
+    Play(kOpenTrack);
+    Play("tap Day1\nrun 0.3");
+    std::map<int, std::string> rows;
+    for (const Handle<SceneObject>& row : Playtest::FindAll("Grid/SuperminerItem"))
+        rows[std::any_cast<Handle<SuperMinerModel>>(row->Get<SuperminerItem>()->GetData())->Superminer_id()] =
+            row->Get<SuperminerItem>()->Manifest.txtProgressnumber->GetText();
+    EXPECT_EQ(rows, (std::map<int, std::string>{{101, "0/3"}, {102, "50/60"}, {103, "2/2"}, {104, "0/2"}}));
+    EXPECT_EQ(TextOf("Left/Info/Progress/Progressnumber"), "120/120");
+    EXPECT_EQ(TextOf("Middle/Info/Progress/Progressnumber"), "150/270");
 }
 
 TEST_F(SuperMinerScenario, OverlappingClaimsPayEachTaskOnceAndAFailedOneCanBeRepeated) {

@@ -74,9 +74,12 @@ TEST_F(TaskScenario, ATaskPaysOnceADay) {
 
 TEST_F(TaskScenario, TheOpenListAndTheDotFollowACompletionAndItsClaim) {
     Play(kOpenTasks);
-    Trigger(DAILY_USE_MISSILE_TIMES, 2);
+    Trigger(DAILY_USE_MISSILE_TIMES, 3);
     EXPECT_EQ(Rows().front(), kMissileTask);
     EXPECT_TRUE(Shows("taskRedpoint"));
+    EXPECT_EQ(Playtest::FindAll("Content/TaskItem").front()->Get<TaskItem>()->Manifest.txtProgressText->GetText(),
+              "2/2")
+        << "the progress goes no further than the goal";
 
     Play("run 0.1\ntap state_getreward");
     Play(kConfirmReward);

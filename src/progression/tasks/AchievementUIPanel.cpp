@@ -31,8 +31,8 @@ void AchieveItemView::SetData(const std::any& data) {
     const AchieveModel& achieve = *m_pAchieve;
     IconManager::Instance()->LoadIcon(Manifest.imgIcon, achieve.AchIcon());
     Manifest.txtName->SetText(achieve.AchText());
-    TaskDisplay::ShowProgress(*Manifest.sliderProgress, *Manifest.txtProgress,
-                              std::min(achieve.CurrentValue(), achieve.TargetValue()), achieve.TargetValue());
+    TaskDisplay::ShowProgress(*Manifest.sliderProgress, *Manifest.txtProgress, achieve.CurrentValue(),
+                              achieve.TargetValue());
     Manifest.traDoing->SetActive(!achieve.IsCompleted());
     Manifest.btnClaim->Object().SetActive(achieve.IsRewardAble());
     Manifest.traClaimed->SetActive(achieve.IsRecived());

@@ -10,6 +10,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -40,9 +42,11 @@ bool TaskDisplay::ShowItemIcon(Handle<Image> icon, int itemId) {
 }
 
 void TaskDisplay::ShowProgress(Slider& bar, Text& label, int progress, int goal) {
+    // A trigger may carry a target past its goal, and a completed target keeps what it reached.
+    const int shown = std::min(progress, goal);
     bar.SetMaxValue(static_cast<float>(goal));
-    bar.SetValue(static_cast<float>(progress));
-    label.SetText(Format("{0}/{1}", progress, goal));
+    bar.SetValue(static_cast<float>(shown));
+    label.SetText(Format("{0}/{1}", shown, goal));
 }
 
 } // namespace qv

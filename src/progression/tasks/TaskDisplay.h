@@ -26,6 +26,7 @@ public:
                             const RewardSlot& second);
     /// False, leaving the picture, for an item that the table lacks.
     static bool ShowItemIcon(Handle<Image> icon, int itemId);
+    /// Shows "progress/goal", the progress no further than the goal.
     static void ShowProgress(Slider& bar, Text& label, int progress, int goal);
 };
 
