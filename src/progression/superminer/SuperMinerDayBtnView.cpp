@@ -14,6 +14,8 @@ void SuperMinerDayBtnView::Init(EToggleBtnState state, int nDay) {
 
 void SuperMinerDayBtnView::SetState(EToggleBtnState state) {
     curState = state;
+    if (state != EToggleBtnState::selected && state != EToggleBtnState::normal && state != EToggleBtnState::locked)
+        return;
     Manifest.selectState->SetActive(state == EToggleBtnState::selected);
     Manifest.normalState->SetActive(state == EToggleBtnState::normal);
     Manifest.lockedState->SetActive(state == EToggleBtnState::locked);

@@ -18,6 +18,7 @@ struct SuperMinerDayBtnViewManifest : UIManifest {
 class SuperMinerDayBtnView final : public Component {
 public:
     void Init(EToggleBtnState state, int nDay);
+    /// Shows the look of the state; a value that is no state keeps the look as it is.
     void SetState(EToggleBtnState state);
     void SetRedPoint(bool isShown) { Manifest.redPoint->SetActive(isShown); }
     void SetDay(int nDay) { day = nDay; }

@@ -49,6 +49,8 @@ void SuperminerItem::OnCreate() {
     Manifest.btnReceive->onClick.Add({this, &SuperminerItem::OnReceiveClick});
     Manifest.btnGoto->onClick.Add({this, &SuperminerItem::OnGotoClick});
     Manifest.btnGotoadv->onClick.Add({this, &SuperminerItem::OnClickWatchRV});
+    if (!GameCashConfigs::Instance().All_AD_Show)
+        Manifest.btnGotoadv->Object().SetActive(false);
 }
 
 void SuperminerItem::SetData(const std::any& data) {

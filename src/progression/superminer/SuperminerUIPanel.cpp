@@ -24,11 +24,11 @@ void SuperminerUIPanel::OnCreate() {
 
 void SuperminerUIPanel::OnStart() {
     UIAnimView::OnStart();
+    Manifest.scrollView->SetCellProvider(this);
+    Manifest.scrollView->SetDataProvider(this);
     LockDays();
     Refresh();
     SelectDay(curDay);
-    Manifest.scrollView->SetCellProvider(this);
-    Manifest.scrollView->SetDataProvider(this);
     Events<SuperMinerShowEvent>::Fire();
 }
 
