@@ -293,8 +293,10 @@ void DrwaUIPanel::DoLotterAnimEnd() {
     if (!std::exchange(m_runing, false))
         return;
     if (ShowsGold()) {
+        // The day's first draw is free, and so never pays a video's cash.
+        const bool free = m_lotteryModule->GoldLotteryFree();
         m_lotteryModule->UseRedpacektLottery();
-        m_lotteryModule->GoldLottery(*m_lotteryDrwaConfig, m_serverMoney);
+        m_lotteryModule->GoldLottery(*m_lotteryDrwaConfig, free ? 0 : m_serverMoney);
     } else {
         m_lotteryModule->UserRaffleTicket();
         m_lotteryModule->CashLottery(*m_lotteryDrwaConfig);
