@@ -238,13 +238,14 @@ void CashCommonState::CacheSyncUser() {
 
 void CashCommonState::GetServerReward(ServerRewardType serverRewardType, int red_id, RewardDone done, float up_money) {
     const auto receive = [this, done](bool valid, double money, double ticket, const ServerUserInfo* info) {
-        if (valid) {
-            Logger::LogFormat("GetServerReward:{0} RewardTicket:{1}", money, ticket);
-            UpsetServerUser(info, true);
-        } else {
+        if (!valid) {
             Logger::LogFormat("GetServerReward result...{0}", valid);
+            return done(false, money, ticket);
         }
-        done(valid, money, ticket);
+        Logger::LogFormat("GetServerReward:{0} RewardTicket:{1}", money, ticket);
+        done(true, money, ticket);
+        // Taken at the next tick, after the caller has shown its reward.
+        UpsetServerUser(info, true);
     };
     GameCashNetwork::Instance()->GetRewardFromServer(UserId(), {this, receive}, serverRewardType, red_id, up_money);
 }
