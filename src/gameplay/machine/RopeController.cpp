@@ -39,9 +39,10 @@ void RopeController::DoShirk(float shirkSpeed) {
 }
 
 void RopeController::RotationTo(float angle, Action done, float timeScale) {
-    m_bRotateTo = angle != m_fRotateAngle;
-    if (!m_bRotateTo)
+    // Already there: no turn starts, and one under way goes on.
+    if (angle == m_fRotateAngle)
         return done();
+    m_bRotateTo = true;
     m_fRotateToTarget = std::clamp(angle, m_fMinAngle, m_fMaxAngle);
     m_fRotateToTimeScale = timeScale;
     m_pRotateToDone = std::move(done);

@@ -33,7 +33,8 @@ public:
     void DoShirk(float shirkSpeed);
 
     /// Turns to `angle`, clamped to the swing's bounds, at `timeScale` times the swing's speed and whatever the slow
-    /// motion. It replaces a turn under way, and runs only while the rope swings.
+    /// motion. It replaces a turn under way, and runs only while the rope swings. To the angle where the rope stands,
+    /// it calls `done` at once and leaves a turn under way alone.
     void RotationTo(float angle, Action done, float timeScale);
     void ImmediatelyRotationTo(float angle);
 

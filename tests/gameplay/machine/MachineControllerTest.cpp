@@ -19,6 +19,19 @@ TEST_F(MachineControllerTest, TheRopeSwingsBetweenItsBoundsUnlessTheMachineIsPau
     EXPECT_EQ(Rope().GetRotationAngle(), -70);
 }
 
+TEST_F(MachineControllerTest, ATurnToWhereTheRopeStandsAnswersAtOnceAndLeavesATurnUnderWay) {
+    Rope().ImmediatelyRotationTo(0);
+    int turned = 0;
+    int stayed = 0;
+    Rope().RotationTo(
+        30, [&turned] { ++turned; }, 1);
+    Rope().RotationTo(
+        Rope().GetRotationAngle(), [&stayed] { ++stayed; }, 1);
+    EXPECT_EQ(stayed, 1);
+    EXPECT_TRUE(StepUntil([&turned] { return turned == 1; }));
+    EXPECT_NEAR(Rope().GetRotationAngle(), 30, 1e-3);
+}
+
 TEST_F(MachineControllerTest, AThrowCatchesCarriesAndCostsTheSameOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{1080, 1920}, {450, 800}, {720, 1680}, {1440, 3200}}) {
         SCOPED_TRACE(height);
