@@ -194,10 +194,9 @@ void LevelScene::StartVibrate(const std::vector<int64_t>& pattern) {
 }
 
 void LevelScene::StopVibrate() {
-    if (!std::exchange(m_bVibrate, false))
-        return;
     Logger::LogDebug("stop map roll vibrate...");
-    Logger::Guard([] { Platform::Instance()->StopShock(); });
+    if (std::exchange(m_bVibrate, false))
+        Logger::Guard([] { Platform::Instance()->StopShock(); });
 }
 
 Asset<Template> LevelScene::ItemTemplate(int buryId) {
