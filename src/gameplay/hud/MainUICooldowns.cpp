@@ -155,7 +155,7 @@ void MainUIPanel::OnMachineWorkStateChanged(const DataMachineWorkStateChangedEve
 }
 
 void MainUIPanel::OnItemCDCoolTimeChanged(const ItemCDCoolTimeChangeEvent& event) {
-    const CfgPtr<ItemConfig> item = ConfigManager::Get<ItemConfigLoader>()->GetCfg(event.itemid);
+    const CfgPtr<ItemConfig> item = itemConfigLoader ? itemConfigLoader->GetCfg(event.itemid) : nullptr;
     if (!item)
         return;
     if (item->item_type == static_cast<int>(EEffectType::SUPERSTRIKE))

@@ -11,7 +11,9 @@
 #include "core/text/GameEnv.h"
 #include "core/time/GameTimerModule.h"
 #include "data/state/GameState.h"
+#include "data/tables/ConfigManager.h"
 #include "data/tables/GameConfiguration.h"
+#include "data/tables/ItemConfigLoader.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/tween/Tween.h"
 #include "events/AnalyticsEvents.h"
@@ -47,15 +49,22 @@ void OpenPage(std::string_view screen, std::string location, PanelManager::Model
 
 void MainUIPanel::OnCreate() {
     UIAnimView::OnCreate();
+    itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
+    m_levelModule = GameApp::GetModule<LevelModule>();
     Manifest.Init(Object());
     PanelManager::SetMainPanel(this);
-    if (const auto levels = GameApp::GetModule<LevelModule>())
-        ShowOrHideLockPosCDTime(levels->MapLevelId() < kLockPosLevel);
+    if (m_levelModule)
+        ShowOrHideLockPosCDTime(m_levelModule->MapLevelId() < kLockPosLevel);
     PublishAnchors();
+    if (Manifest.imgTouxiang) {
+        m_textLevel = Bind<Text>(Manifest.imgTouxiang->Object(), "LevelText");
+        m_imgExp = Bind<Image>(Manifest.imgTouxiang->Object(), "Progress");
+    }
     BindPageButtons();
     for (const auto* adMark : {&Manifest.imgImg1, &Manifest.imgImg2, &Manifest.imgImg3})
         (*adMark)->Object().SetActive(GameCashConfigs::Instance().All_AD_Show);
 
+    m_playerLevelModule = GameApp::GetModule<PlayerLevelModule>();
     SetExpInfo();
     SetGoldInfo(GameState::Instance().Gold());
     SetCashTextVaule(GameCashState::Instance().CashPoint());
@@ -143,9 +152,10 @@ void MainUIPanel::BindPageButtons() {
 
 void MainUIPanel::SetExpInfo() {
     // The bar comes first, since asking for it brings the level up to date.
-    if (const auto playerLevel = GameApp::GetModule<PlayerLevelModule>())
-        Manifest.imgProgress->SetFillAmount(playerLevel->GetLevelPercent(false));
-    Manifest.txtLevelText->SetText(Format("{0}级", GameState::Instance().Level()));
+    if (m_playerLevelModule && m_imgExp)
+        m_imgExp->SetFillAmount(m_playerLevelModule->GetLevelPercent(false));
+    if (m_textLevel)
+        m_textLevel->SetText(Format("{0}级", GameState::Instance().Level()));
 }
 
 void MainUIPanel::SetGoldInfo(int gold) {

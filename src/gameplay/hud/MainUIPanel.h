@@ -8,8 +8,11 @@
 namespace qv {
 
 class BufferMedicine;
+class ItemConfigLoader;
+class LevelModule;
 class MachineController;
 class MachineSkin;
+class PlayerLevelModule;
 enum class AdResultCode;
 enum class EEffectType;
 struct DataCashAccTicketChangeEvent;
@@ -101,7 +104,7 @@ private:
     void LockPosPropUnRegister();
 
     /// Gives the number that one video grants.
-    static int ShowProp(const PropControls& prop, int itemId, int count);
+    int ShowProp(const PropControls& prop, int itemId, int count) const;
     void SetDetonatorNum();
     void SetMedicineNum();
     void SetLockPosPropNum();
@@ -167,6 +170,12 @@ private:
 
     Handle<MachineController> m_pMachineContrller;
     Handle<MachineSkin> m_pMachineSkin;
+    Handle<PlayerLevelModule> m_playerLevelModule;
+    Handle<LevelModule> m_levelModule;
+    /// Under the player's icon.
+    Handle<Text> m_textLevel;
+    Handle<Image> m_imgExp;
+    const ItemConfigLoader* itemConfigLoader = nullptr;
 };
 
 } // namespace qv

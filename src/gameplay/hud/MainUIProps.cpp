@@ -5,7 +5,6 @@
 #include "core/text/Format.h"
 #include "data/audio/AudioManager.h"
 #include "data/state/GameState.h"
-#include "data/tables/ConfigManager.h"
 #include "data/tables/ItemConfigLoader.h"
 #include "events/GuideEvents.h"
 #include "events/MachineEvents.h"
@@ -83,14 +82,14 @@ void MainUIPanel::LockPosPropUnRegister() {
     Events<DataLockPosPropNumChangedEvent>::Unregister({this, &MainUIPanel::OnLockPosPropNumChanged});
 }
 
-int MainUIPanel::ShowProp(const PropControls& prop, int itemId, int count) {
+int MainUIPanel::ShowProp(const PropControls& prop, int itemId, int count) const {
     prop.count->SetText(std::to_string(count));
     prop.use->Object().SetActive(count > 0);
     // The button shows what a tap will do: use one, or offer a video.
     prop.count->Object().Parent()->SetActive(count > 0);
     prop.perVideo->Object().Parent()->SetActive(count <= 0);
 
-    const CfgPtr<ItemConfig> item = ConfigManager::Get<ItemConfigLoader>()->GetCfg(itemId);
+    const CfgPtr<ItemConfig> item = itemConfigLoader ? itemConfigLoader->GetCfg(itemId) : nullptr;
     if (!item)
         return 0;
     prop.perVideo->SetText(Format("+{0}", item->item_num));

@@ -13,6 +13,7 @@
 #include "gameplay/level/LevelModule.h"
 #include "gameplay/level/LevelSceneManager.h"
 #include "gameplay/scene/LevelScene.h"
+#include "progression/rewards/RewardItemModule.h"
 
 #include <utility>
 
@@ -42,6 +43,7 @@ void LevelCollectItemModel::Release() {
 bool LevelMap::Initialize(CfgPtr<LevelCfg> level) {
     m_pLevelData = std::move(level);
     m_pLevelModule = GameApp::GetModule<LevelModule>();
+    m_pRewardItemModule = GameApp::GetModule<RewardItemModule>();
     m_nCollectGold = 0;
     GetRandomItemList(m_pLevelData->level_data);
     GenerateBurieds();

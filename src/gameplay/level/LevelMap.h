@@ -12,6 +12,7 @@ class Actor;
 class ActorBuriedComponent;
 class BuriedItem;
 class LevelModule;
+class RewardItemModule;
 
 /// Counts the items of one kind that a level asks for.
 class LevelCollectItemModel final : public IRecyclable, public std::enable_shared_from_this<LevelCollectItemModel> {
@@ -101,6 +102,7 @@ private:
     std::map<uint64_t, Handle<Actor>> m_pActors;
     CfgPtr<LevelCfg> m_pLevelData;
     Handle<LevelModule> m_pLevelModule;
+    Handle<RewardItemModule> m_pRewardItemModule; ///< Kept from one level to the next.
     CollectTargets m_collectTargets;
     int m_nCollectGold = 0;
     RandomGenerator::Counts itemsAndCountDic;

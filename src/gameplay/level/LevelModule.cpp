@@ -7,11 +7,13 @@
 #include "data/tables/GameConfiguration.h"
 #include "events/types/EEffectType.h"
 #include "gameplay/actors/ActorComponents.h"
+#include "gameplay/buffers/BufferModule.h"
 #include "gameplay/level/LevelMap.h"
 #include "gameplay/level/LevelSceneManager.h"
 #include "gameplay/machine/MachineController.h"
 #include "gameplay/rewards/RewardInfo.h"
 #include "progression/rewards/RewardItemModule.h"
+#include "progression/rewards/RewardModule.h"
 
 namespace qv {
 namespace {
@@ -21,6 +23,8 @@ constexpr EFunctionId kSource = EFunctionId::FUNCTION_ID_LEVEL_MAP;
 } // namespace
 
 void LevelModule::OnEnterGame() {
+    m_pBufferModule = GameApp::GetModule<BufferModule>();
+    m_pRewardModule = GameApp::GetModule<RewardModule>();
     m_pRewardItemModule = GameApp::GetModule<RewardItemModule>();
     if (!LevelSceneManager::FindLevel(MapLevelId())) {
         Logger::LogErrorFormat("the saved level {0} does not exist", MapLevelId());

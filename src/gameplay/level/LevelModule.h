@@ -10,8 +10,10 @@ namespace qv {
 
 class Actor;
 class ActorBuriedComponent;
+class BufferModule;
 class LevelMap;
 class RewardItemModule;
+class RewardModule;
 struct LevelMapRewardInfo;
 
 /// The flow of levels: enters the player's level with the game, moves on to others, and turns a collected item into
@@ -43,6 +45,8 @@ private:
     /// A floating text with that name, beside the machine.
     static std::shared_ptr<LevelMapRewardInfo> NewLevelMapRewardInfo(std::string buryname);
 
+    Handle<BufferModule> m_pBufferModule;
+    Handle<RewardModule> m_pRewardModule;
     Handle<RewardItemModule> m_pRewardItemModule;
 };
 

@@ -47,6 +47,8 @@ constexpr int kFirstLockPosLevel = 1004;
 
 void LevelTargetView::OnCreate() {
     Manifest.Init(Object());
+    if (Manifest.levelTargetGrid && Manifest.levelTargetGrid->ChildCount() > 0)
+        gridItem = Manifest.levelTargetGrid->Child(0);
     m_machineController = Global<MachineController>::Value();
     levelModule = GameApp::GetModule<LevelModule>();
     m_rewardItemModule = GameApp::GetModule<RewardItemModule>();

@@ -3,9 +3,12 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/panels/UIManifest.h"
 
+#include <map>
+
 namespace qv {
 
 class GoldDoubleUIPanel;
+class LevelCollectItemModel;
 class LevelMap;
 class LevelModule;
 class MachineController;
@@ -19,6 +22,7 @@ struct LevelTargetCompletedEvent;
 
 struct LevelTargetViewManifest : UIManifest {
     Control<Image> imgBoard{this, "."};
+    Control<SceneObject> levelTargetGrid{this, "grid"};
     Control<Text> txtTitle{this, "title"};
     Control<SceneObject> redtra{this, "title/redpoint"};
     Control<Image> imgGoldIcon{this, "grid/gold/icon"};
@@ -74,6 +78,11 @@ private:
     void PlayMachineIdle();
     void PauseGrab(bool pause);
 
+    /// The grid's first row: the gold.
+    Handle<SceneObject> gridItem;
+    /// Rows of the extra targets by `bury_id`. The board shows the gold alone, so these stay empty.
+    std::map<int, Handle<SceneObject>> targetTrans;
+    std::map<int, std::shared_ptr<LevelCollectItemModel>> targets;
     Handle<LevelModule> levelModule;
     /// Null before the first level has been entered.
     std::shared_ptr<LevelMap> levelMap;

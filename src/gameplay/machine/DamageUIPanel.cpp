@@ -4,9 +4,10 @@
 #include "core/events/Events.h"
 #include "core/host/GameApp.h"
 #include "data/state/GameState.h"
+#include "data/tables/ConfigManager.h"
+#include "data/tables/LevelCfgLoader.h"
 #include "events/MachineEvents.h"
 #include "gameplay/level/LevelModule.h"
-#include "gameplay/level/LevelSceneManager.h"
 #include "platform/ads/Advertisement.h"
 #include "ui/hints/CommonHintUtil.h"
 #include "ui/panels/PanelManager.h"
@@ -20,6 +21,7 @@ void DamageUIPanel::OnCreate() {
     Manifest.btnCloseButton->onClick.Add({this, &DamageUIPanel::CloseClick});
     Manifest.imgAdvImage->Object().SetActive(GameCashConfigs::Instance().All_AD_Show);
     levelModule = GameApp::GetModule<LevelModule>();
+    levelCfgLoader = ConfigManager::Get<LevelCfgLoader>();
 }
 
 void DamageUIPanel::OnStart() {
@@ -41,7 +43,7 @@ void DamageUIPanel::WatchAdCallback(AdResultCode result, double, double, double)
         return CommonHintUtil::ShowNoRVLoaded();
 
     PanelManager::ClosePanel<DamageUIPanel>();
-    if (const auto level = LevelSceneManager::FindLevel(levelModule->MapLevelId()))
+    if (const auto level = levelCfgLoader ? levelCfgLoader->GetLevel(levelModule->MapLevelId()) : nullptr)
         GameState::Instance().AddMachineHP(static_cast<float>(level->level_energy));
     Events<MachineNormalSkinEvent>::Fire();
     action.Take()();

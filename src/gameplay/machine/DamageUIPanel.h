@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class LevelCfgLoader;
 class LevelModule;
 
 struct DamageUIPanelManifest : UIManifest {
@@ -34,6 +35,7 @@ private:
 
     Action action;
     Handle<LevelModule> levelModule;
+    const LevelCfgLoader* levelCfgLoader = nullptr;
 };
 
 } // namespace qv

@@ -59,7 +59,9 @@ void MachinePowerController::StopHpDec() {
 }
 
 void MachinePowerController::SetMachinePowerInfo(bool isfirst) {
-    if (!GameApp::GetModule<LevelModule>() || !ConfigManager::Get<LevelCfgLoader>())
+    levelModule = GameApp::GetModule<LevelModule>();
+    levelCfgLoader = ConfigManager::Get<LevelCfgLoader>();
+    if (!levelModule || !levelCfgLoader)
         return;
     const float shown = SetSliderProgress(GameState::Instance().MachineHP());
     if (shown <= kBrokenUpTo) {

@@ -5,6 +5,8 @@
 namespace qv {
 
 class Image;
+class LevelCfgLoader;
+class LevelModule;
 class MachineSkeletonController;
 class Slider;
 class Text;
@@ -34,8 +36,13 @@ private:
     Handle<Slider> slider_power;
     Handle<Text> text_power;
     Handle<Image> img_fill;
+    /// Taken at each refresh; without either the bar is left as it is.
+    const LevelCfgLoader* levelCfgLoader = nullptr;
+    Handle<LevelModule> levelModule;
     Handle<MachineSkeletonController> skeletonController;
     bool isruning = false;
+    /// No rule uses it.
+    float hprate = 0;
     /// What remains of the pull's cost, and all of it.
     float totalhp = 0;
     float temptotalhp = 0;
