@@ -13,9 +13,9 @@ template <class Node>
 using NodesById = std::map<int, std::shared_ptr<Node>>;
 
 template <class Node, class Loader>
-NodesById<Node> CreateNodes() {
+NodesById<Node> CreateNodes(const Loader& loader) {
     NodesById<Node> nodes;
-    for (const auto& row : ConfigManager::Get<Loader>()->GetList())
+    for (const auto& row : loader.GetList())
         nodes[row->ID] = Node::Create(row->Type, row->Args);
     return nodes;
 }
@@ -32,15 +32,18 @@ std::shared_ptr<Node> FindNode(const NodesById<Node>& nodes, int id, std::string
 
 void GuideModule::OnEnterGame() {
     isRuning = false;
-    guideActionNodes = CreateNodes<GuideActionNode, GuideActionCfgLoader>();
-    guideConditionNodes = CreateNodes<GuideConditonNode, GuideConditonCfgLoader>();
+    guideActionCfgLoader = ConfigManager::Get<GuideActionCfgLoader>();
+    guideConditonCfgLoader = ConfigManager::Get<GuideConditonCfgLoader>();
+    guideNodeCfgLoader = ConfigManager::Get<GuideNodeCfgLoader>();
+    guideActionNodes = CreateNodes<GuideActionNode>(*guideActionCfgLoader);
+    guideConditionNodes = CreateNodes<GuideConditonNode>(*guideConditonCfgLoader);
     StartGuide();
 }
 
 void GuideModule::StartGuide() {
     curGuideNode = nullptr;
     guideNodes.clear();
-    for (const CfgPtr<GuideCfg>& row : ConfigManager::Get<GuideNodeCfgLoader>()->GetList())
+    for (const CfgPtr<GuideCfg>& row : guideNodeCfgLoader->GetList())
         guideNodes.push_back(std::make_shared<GuideNode>(row, *ConfigManager::Get<GuideStepCfgLoader>(), *this));
 
     for (const auto& [id, condition] : guideConditionNodes)

@@ -8,9 +8,12 @@
 
 namespace qv {
 
+class GuideActionCfgLoader;
 class GuideActionNode;
+class GuideConditonCfgLoader;
 class GuideConditonNode;
 class GuideNode;
+class GuideNodeCfgLoader;
 
 /// Runs the tutorial from the four guide tables. A guide starts when all its conditions have been reached, in place of
 /// the one that is running, whose step is then never left. Nothing is saved: each entry into the game builds the guides
@@ -38,6 +41,9 @@ private:
     std::map<int, std::shared_ptr<GuideConditonNode>> guideConditionNodes;
     /// Those that have not started yet, in the table's order.
     std::vector<std::shared_ptr<GuideNode>> guideNodes;
+    const GuideActionCfgLoader* guideActionCfgLoader = nullptr;
+    const GuideConditonCfgLoader* guideConditonCfgLoader = nullptr;
+    const GuideNodeCfgLoader* guideNodeCfgLoader = nullptr;
     std::shared_ptr<GuideNode> curGuideNode;
     bool isRuning = false;
 };

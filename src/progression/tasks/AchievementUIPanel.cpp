@@ -40,7 +40,7 @@ void AchieveItemView::SetData(const std::any& data) {
 
 void AchievementUIPanel::OnCreate() {
     UIAnimView::OnCreate();
-    closeButton->onClick.Add({this, &UIBase::CloseSelf});
+    closeButton->onClick.Add({this, &AchievementUIPanel::OnCloseClick});
     m_pAchieveModule = GameApp::GetModule<AchieveModule>();
     m_gamePools.emplace(template_, template_->Parent(), false, SceneObjectPools::kUnlimited, 0);
 }
@@ -62,11 +62,13 @@ void AchievementUIPanel::OnStart() {
 }
 
 void AchievementUIPanel::OnRegister() {
+    UIAnimView::OnRegister();
     Events<AchieveValueChangedEvent>::Register({this, &AchievementUIPanel::OnAchieveProgressChanged});
     Events<AchieveCompletedEvent>::Register({this, &AchievementUIPanel::OnAchieveCompleted});
 }
 
 void AchievementUIPanel::OnUnRegister() {
+    UIAnimView::OnUnRegister();
     Events<AchieveValueChangedEvent>::Unregister({this, &AchievementUIPanel::OnAchieveProgressChanged});
     Events<AchieveCompletedEvent>::Unregister({this, &AchievementUIPanel::OnAchieveCompleted});
 }
@@ -78,10 +80,12 @@ void AchievementUIPanel::OnClose() {
 }
 
 void AchievementUIPanel::OnAnimalShowBegin() {
+    UIAnimView::OnAnimalShowBegin();
     m_pRectFixPos->SetEnabled(true);
 }
 
 void AchievementUIPanel::OnAnimalShowEnd() {
+    UIAnimView::OnAnimalShowEnd();
     m_pRectFixPos->SetEnabled(false);
 }
 

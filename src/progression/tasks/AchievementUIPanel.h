@@ -79,6 +79,7 @@ private:
     void OnAnimalShowBegin() override;
     void OnAnimalShowEnd() override;
 
+    void OnCloseClick() { CloseSelf(); }
     void OnAchieveProgressChanged(const AchieveValueChangedEvent& event);
     void OnAchieveCompleted(const AchieveCompletedEvent& event);
     void OnAchieveStateChanged(int nIndex);

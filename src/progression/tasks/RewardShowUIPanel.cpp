@@ -4,7 +4,9 @@
 #include "core/host/GameApp.h"
 #include "core/text/Format.h"
 #include "core/text/GameEnv.h"
+#include "data/tables/ConfigManager.h"
 #include "data/tables/GameKeys.h"
+#include "data/tables/ItemConfigLoader.h"
 #include "platform/ads/Advertisement.h"
 #include "progression/tasks/TaskDisplay.h"
 #include "progression/tasks/TaskModule.h"
@@ -16,8 +18,10 @@ namespace qv {
 void RewardShowUIPanel::OnCreate() {
     UIAnimView::OnCreate();
     Manifest.Init(Object());
-    Manifest.btnCloseButton->onClick.Add({this, &UIBase::CloseSelf});
-    Manifest.btnReceiveButton->onClick.Add({this, &UIBase::CloseSelf});
+    m_taskModule = GameApp::GetModule<TaskModule>();
+    m_itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
+    Manifest.btnCloseButton->onClick.Add({this, &RewardShowUIPanel::OnCloseClick});
+    Manifest.btnReceiveButton->onClick.Add({this, &RewardShowUIPanel::OnAcceptClick});
     Manifest.btnGoButton->onClick.Add({this, &RewardShowUIPanel::OnGotoClick});
     Manifest.btnGoButton->Object().SetActive(GameCashConfigs::Instance().IsLotteryOpened);
     SetRewardShowInfo();
@@ -29,11 +33,12 @@ void RewardShowUIPanel::OnStart() {
 }
 
 void RewardShowUIPanel::OnAnimalHideBegin() {
+    UIAnimView::OnAnimalHideBegin();
     Advertisement::Instance()->cleanNativeView();
 }
 
 void RewardShowUIPanel::SetRewardShowInfo() {
-    const auto* rewards = GameApp::GetModule<TaskModule>()->GetFirstTaskRewardInfo();
+    const auto* rewards = m_taskModule ? m_taskModule->GetFirstTaskRewardInfo() : nullptr;
     if (!rewards || rewards->size() != 2)
         return;
     TaskDisplay::ShowItemIcon(Manifest.imgLeftimg, rewards->front().rewardid);

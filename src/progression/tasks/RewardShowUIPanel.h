@@ -5,6 +5,9 @@
 
 namespace qv {
 
+class ItemConfigLoader;
+class TaskModule;
+
 struct RewardShowUIPanelManifest : UIManifest {
     Control<Image> imgLeftimg{this, "RewardView/Bg/Left/leftimg"};
     Control<Text> txtLefttext{this, "RewardView/Bg/Left/lefttext"};
@@ -28,7 +31,12 @@ private:
     void OnAnimalHideBegin() override;
 
     void SetRewardShowInfo();
+    void OnCloseClick() { CloseSelf(); }
+    void OnAcceptClick() { CloseSelf(); }
     void OnGotoClick();
+
+    Handle<TaskModule> m_taskModule;
+    const ItemConfigLoader* m_itemConfigLoader = nullptr;
 };
 
 } // namespace qv

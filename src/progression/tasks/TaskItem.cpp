@@ -2,6 +2,8 @@
 
 #include "cash/net/GameCashConfigs.h"
 #include "core/host/GameApp.h"
+#include "data/tables/ConfigManager.h"
+#include "data/tables/ItemConfigLoader.h"
 #include "progression/jump/JumpConfigModule.h"
 #include "progression/tasks/TaskDisplay.h"
 #include "progression/tasks/TaskModule.h"
@@ -14,8 +16,11 @@ namespace qv {
 
 void TaskItem::OnCreate() {
     Manifest.Init(Object());
+    m_itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
     m_taskModule = GameApp::GetModule<TaskModule>();
     m_jumpConfigModule = GameApp::GetModule<JumpConfigModule>();
+    Manifest.sliderProgress->SetMinValue(0);
+    Manifest.btnState_complete->onClick.Add({this, &TaskItem::OnCompleteClick});
     Manifest.btnState_doing->onClick.Add({this, &TaskItem::OnGotoClick});
     Manifest.btnState_getreward->onClick.Add({this, &TaskItem::OnAcceptClick});
     Manifest.btnState_doingadv->onClick.Add({this, &TaskItem::OnGotoWatchADClick});
@@ -24,7 +29,8 @@ void TaskItem::OnCreate() {
 void TaskItem::SetTaskModel(Handle<TaskModel> model) {
     m_taskModel = model;
     Manifest.txtExplain->SetText(model->TaskText());
-    TaskDisplay::ShowRewards(model->GetRewards(), {Manifest.traReward_11, Manifest.imgIcon_1, Manifest.txtAmount_1},
+    m_rewards = model->GetRewards();
+    TaskDisplay::ShowRewards(m_rewards, {Manifest.traReward_11, Manifest.imgIcon_1, Manifest.txtAmount_1},
                              {Manifest.traReward_21, Manifest.imgIcon_2, Manifest.txtAmount_2});
 }
 

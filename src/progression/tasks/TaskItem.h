@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class ItemConfigLoader;
 class JumpConfigModule;
 class TaskModule;
 
@@ -49,11 +50,15 @@ private:
     void SetTaskProgress(int progress);
     void SetBtnState();
 
+    /// The reward has been taken already.
+    void OnCompleteClick() {}
     void OnGotoClick();
     void OnAcceptClick();
     void OnGotoWatchADClick();
 
     Handle<TaskModel> m_taskModel;
+    const ItemConfigLoader* m_itemConfigLoader = nullptr;
+    std::vector<DailyTaskRewardInfo> m_rewards;
     Handle<TaskModule> m_taskModule;
     Handle<JumpConfigModule> m_jumpConfigModule;
 };

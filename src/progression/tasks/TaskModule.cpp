@@ -2,6 +2,7 @@
 
 #include "cash/account/GameCashRewardFormula.h"
 #include "core/events/Events.h"
+#include "core/host/GameApp.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/ItemConfigLoader.h"
 #include "engine/base/Random.h"
@@ -15,6 +16,7 @@ namespace qv {
 
 void TaskModule::OnEnterGame() {
     LoadTasks();
+    m_rewardItemModule = GameApp::GetModule<RewardItemModule>();
     m_itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
     Events<TaskCompletedEvent>::Register({this, &TaskModule::OnTaskCompletedEvent});
 }

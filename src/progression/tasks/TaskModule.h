@@ -6,6 +6,7 @@
 namespace qv {
 
 class ItemConfigLoader;
+class RewardItemModule;
 struct TaskCompletedEvent;
 
 /// The day's tasks, one for each row of `dailytask_config`. They are built on entering the game, so a new day brings
@@ -38,6 +39,7 @@ private:
     void ShowReward(const TaskModel& task, double server_money) const;
 
     std::vector<std::unique_ptr<TaskModel>> m_pTasks;
+    Handle<RewardItemModule> m_rewardItemModule;
     const ItemConfigLoader* m_itemConfigLoader = nullptr;
 };
 

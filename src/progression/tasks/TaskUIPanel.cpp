@@ -29,9 +29,11 @@ bool TaskItemCompare(const Handle<TaskModel>& t1, const Handle<TaskModel>& t2) {
 void TaskUIPanel::OnCreate() {
     UIAnimView::OnCreate();
     Manifest.Init(Object());
-    Manifest.btnClosebutton->onClick.Add({this, &UIBase::CloseSelf});
+    Manifest.sliderSlider->SetMinValue(0);
+    Manifest.btnClosebutton->onClick.Add({this, &TaskUIPanel::OnCloseClick});
     Manifest.btnCheckbutton->onClick.Add({this, &TaskUIPanel::OnCheckClick});
     Manifest.btnReceivebutton->onClick.Add({this, &TaskUIPanel::OnAcceptClick});
+    Manifest.btnReceivedbutton->onClick.Add({this, &TaskUIPanel::OnHasAcceptedClick});
 
     m_taskModule = GameApp::GetModule<TaskModule>();
     m_tasktemplate = ResHelper::LoadAsset<SceneObject>("UIprefabs/TaskItem");
@@ -54,12 +56,14 @@ void TaskUIPanel::OnStart() {
 }
 
 void TaskUIPanel::OnRegister() {
+    UIAnimView::OnRegister();
     Events<TaskValueChangedEvent>::Register({this, &TaskUIPanel::OnTaskValueChangedEvent});
     Events<TaskCompletedEvent>::Register({this, &TaskUIPanel::OnTaskCompletedEvent});
     Events<TaskDoneEvent>::Register({this, &TaskUIPanel::OnTaskDoneEvent});
 }
 
 void TaskUIPanel::OnUnRegister() {
+    UIAnimView::OnUnRegister();
     Events<TaskValueChangedEvent>::Unregister({this, &TaskUIPanel::OnTaskValueChangedEvent});
     Events<TaskCompletedEvent>::Unregister({this, &TaskUIPanel::OnTaskCompletedEvent});
     Events<TaskDoneEvent>::Unregister({this, &TaskUIPanel::OnTaskDoneEvent});

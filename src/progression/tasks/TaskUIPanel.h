@@ -53,8 +53,11 @@ private:
     void OnTaskValueChangedEvent(const TaskValueChangedEvent& event);
     void OnTaskCompletedEvent(const TaskCompletedEvent& event);
     void OnTaskDoneEvent(const TaskDoneEvent& event);
+    void OnCloseClick() { CloseSelf(); }
     void OnCheckClick();
     void OnAcceptClick();
+    /// The reward has been taken already.
+    void OnHasAcceptedClick() {}
 
     /// In the order shown.
     std::vector<Handle<TaskModel>> m_taskModels;
