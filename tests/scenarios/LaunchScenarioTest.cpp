@@ -88,7 +88,10 @@ TEST_F(LaunchScenario, WithoutAServerTheTimeOutViewRetries) {
     Launch();
     Play("until UpdateUIPanel/TimeOutScreen\nrun 0.6\ntap Start\nuntil UpdateUIPanel/TimeOutScreen");
     Services().Start();
-    Play("tap Start\ngone UpdateUIPanel\nrun 0.6\ntap agreeBtn\ngone PolicyUIPanel");
+    // Without consent the empty update screen stays behind the consent screen.
+    Play("tap Start\nuntil PolicyUIPanel\nrun 0.6");
+    EXPECT_EQ(Play("screens"), R"({"ok":true,"screens":["UpdateUIPanel","PolicyUIPanel"]})");
+    Play("tap agreeBtn\ngone PolicyUIPanel");
 
     Services().Stop();
     Play("tap wechatBtn\nuntil LoadingUIPanel/TimeOutScreen");

@@ -67,12 +67,19 @@ void UpdateUIPanel::RequestCallBack(bool success) {
         EnterLoading();
 }
 
+// Without consent this screen stays, empty, behind the consent screen.
 void UpdateUIPanel::EnterLoading() {
-    CloseSelf();
-    if (GameState::Instance().AgreePolicy())
+    if (GameState::Instance().AgreePolicy()) {
         PanelManager::OpenPanel<LoadingUIPanel>();
-    else if (!PanelManager::IsOpen<PolicyUIPanel>())
+        CloseSelf();
+    } else if (!PanelManager::IsOpen<PolicyUIPanel>()) {
         PanelManager::OpenPanel<PolicyUIPanel>();
+    }
+}
+
+void UpdateUIPanel::CancelClick() {
+    PanelManager::ClosePanel<UpdateUIPanel>();
+    EnterLoading();
 }
 
 void UpdateUIPanel::SureClick() {

@@ -34,7 +34,7 @@ private:
     void RequestCallBack(bool success);
     void EnterLoading();
 
-    void CancelClick() { EnterLoading(); }
+    void CancelClick();
     void SureClick();
     void ForceClick() { SureClick(); }
     void AgainClick();
