@@ -22,16 +22,16 @@ std::string CommanderJsonFormater::FormatString(ECommandResult result, std::stri
 bool Commander::Register(Handler handler) {
     if (FindHandler(StringUtil::ToLower(handler->Name())))
         return false;
-    m_pHandlers.push_back(std::move(handler));
+    m_pDictHandler.push_back(std::move(handler));
     return true;
 }
 
 void Commander::UnRegister(const Handler& handler) {
-    std::erase(m_pHandlers, FindHandler(StringUtil::ToLower(handler->Name())));
+    std::erase(m_pDictHandler, FindHandler(StringUtil::ToLower(handler->Name())));
 }
 
 Commander::Handler Commander::FindHandler(std::string_view name) const {
-    for (const Handler& handler : m_pHandlers) {
+    for (const Handler& handler : m_pDictHandler) {
         if (StringUtil::ToLower(handler->Name()) == name)
             return handler;
     }

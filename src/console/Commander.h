@@ -34,7 +34,7 @@ public:
     /// By its name in lower case.
     Handler FindHandler(std::string_view name) const;
     /// In the order of registration.
-    const std::vector<Handler>& GetHandlers() const { return m_pHandlers; }
+    const std::vector<Handler>& GetHandlers() const { return m_pDictHandler; }
 
     /// Answers the one that was set before. With none set, replies are in the shape of JSON.
     Formater SetFormater(Formater formater) { return std::exchange(m_pFormater, std::move(formater)); }
@@ -50,7 +50,8 @@ public:
 private:
     ECommandResult Run(std::string_view line, std::string& msg, CommandResults& results) const;
 
-    std::vector<Handler> m_pHandlers;
+    /// Each under its name in lower case, which no two share; in the order of registration.
+    std::vector<Handler> m_pDictHandler;
     Formater m_pDefFormater = std::make_shared<CommanderJsonFormater>();
     Formater m_pFormater;
     int m_nPrefixLength = 0;

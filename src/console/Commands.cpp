@@ -14,6 +14,7 @@
 #include "ui/panels/PanelManager.h"
 
 #include <array>
+#include <map>
 
 namespace qv {
 namespace {
@@ -33,18 +34,20 @@ public:
 class AttrCommand : public CommandBaseHandler {
 public:
     ECommandResult OnCommand(const CommandArgs& args, std::string& msg, CommandResults& results) final {
-        for (ICommandAttr* attr : Attrs()) {
-            if (attr->Name() == args.at(0))
-                return (attr->*m_pOperation)(args, 1, msg, results);
-        }
-        return ECommandResult::InvalidParam;
+        const auto found = m_pDictAttrs.find(args.at(0));
+        if (found == m_pDictAttrs.end())
+            return ECommandResult::InvalidParam;
+        return (found->second->*m_pOperation)(args, 1, msg, results);
     }
 
 protected:
     using Operation = decltype(&ICommandAttr::Get);
 
     AttrCommand(const std::string& name, int args, Operation operation)
-        : CommandBaseHandler(name, args, UsageOf(name, args > 1)), m_pOperation(operation) {}
+        : CommandBaseHandler(name, args, UsageOf(name, args > 1)), m_pOperation(operation) {
+        for (ICommandAttr* attr : Attrs())
+            m_pDictAttrs.emplace(attr->Name(), attr);
+    }
 
 private:
     static std::array<ICommandAttr*, 2> Attrs() {
@@ -59,6 +62,8 @@ private:
         return usage;
     }
 
+    /// By name.
+    std::map<std::string, ICommandAttr*, std::less<>> m_pDictAttrs;
     Operation m_pOperation;
 };
 
