@@ -46,8 +46,13 @@ void RigidBodyTester::OnFrame() {
     MoveUp(Object(), 1);
 }
 
-void RigidBodyTester::OnContactEnter(Collider&) {
-    Log::Info("碰撞发生(角色脚本)");
+// Contacts are all of the plane: there is no third dimension to touch in.
+void RigidBodyTester::OnContactEnter(Collider& other) {
+    const auto isTrigger = [](const Handle<Collider>& collider) { return collider->IsTrigger(); };
+    if (other.IsTrigger() || std::ranges::any_of(Object().GetAllInChildren<Collider>(), isTrigger))
+        Log::Info("xxxxx");
+    else
+        Log::Info("碰撞发生(角色脚本)");
 }
 
 } // namespace qv

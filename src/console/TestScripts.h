@@ -37,7 +37,7 @@ private:
     float fnexts = 0;
 };
 
-/// Creeps upwards, and logs what it runs into.
+/// Creeps upwards, and logs what it runs into: a trigger, on either side, or anything else.
 class RigidBodyTester final : public Component, public IContactListener {
 public:
     void OnContactEnter(Collider&) override;

@@ -14,13 +14,20 @@ class CollisionShape;
 /// object's turns, scale and mirroring, and lies on the object's layer.
 class Collider : public Component {
 public:
-    static void Fields(auto&& field) { field("offset", &Collider::m_vOffset); }
+    static void Fields(auto&& field) {
+        field("offset", &Collider::m_vOffset);
+        field("trigger", &Collider::m_bTrigger);
+    }
 
     Collider();
     ~Collider() override;
 
     Vec2 Offset() const { return m_vOffset; }
     void SetOffset(Vec2 offset) { m_vOffset = offset; }
+
+    /// Marks a shape that is meant to be passed through; its contacts are like any other's.
+    bool IsTrigger() const { return m_bTrigger; }
+    void SetTrigger(bool trigger) { m_bTrigger = trigger; }
 
     /// The shape where the object now is.
     const CollisionShape& Shape();
@@ -40,6 +47,7 @@ private:
     Vec2 m_vOffset;
     std::unique_ptr<CollisionShape> m_pShape;
     bool m_bDescribed = false;
+    bool m_bTrigger = false;
 };
 
 /// A circle. It stays round under an uneven scale, of which the larger axis counts.
