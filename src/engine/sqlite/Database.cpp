@@ -5,6 +5,9 @@
 namespace qv {
 namespace {
 
+/// How long a statement waits for a lock that another connection holds.
+constexpr int kBusyMilliseconds = 2000;
+
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* integer = std::get_if<int64_t>(&value))
         return sqlite3_bind_int64(statement, index, *integer);
@@ -39,6 +42,9 @@ Database::Database(const std::filesystem::path& file) {
     const int result = sqlite3_open(name.c_str(), &connection);
     m_pConnection.reset(connection);
     Check(result);
+    // Another connection to the file, such as a checkpoint's, holds its locks for moments: wait those out rather than
+    // fail.
+    Check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 

@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 
 #include <csignal>
+#include <latch>
 #include <thread>
 
 namespace qv {
@@ -89,6 +90,22 @@ TEST_F(PrefsTest, WritesAtTheEndOfAFrameThatSavedAndAtPause) {
     Prefs::SetInt("gold", 3);
     m_pEngine->SetPaused(true);
     EXPECT_EQ(OnDisk("gold"), 3);
+}
+
+TEST_F(PrefsTest, AFrameWaitsOutAnotherConnectionsLock) {
+    std::latch locked(1);
+    std::jthread other([&] {
+        Database database(File());
+        database.Execute("BEGIN IMMEDIATE");
+        locked.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        database.Execute("COMMIT");
+    });
+    locked.wait();
+    Prefs::SetInt("gold", 4);
+    Prefs::Save();
+    Step();
+    EXPECT_EQ(OnDisk("gold"), 4);
 }
 
 TEST_F(PrefsTest, TheLogStartsOverThoughEveryFrameSaves) {
