@@ -10,6 +10,7 @@
 #include <ctime>
 #include <deque>
 #include <mutex>
+#include <random>
 
 namespace qv {
 namespace {
@@ -45,6 +46,35 @@ std::string ConfigKey(const std::string& query) {
     const size_t start = found + kName.size();
     return members.substr(start, members.find('&', start) - start);
 }
+
+/// FNV-1a, which unlike `std::hash` is the same in every build.
+uint64_t Fingerprint(std::string_view text) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const char letter : text)
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    return hash;
+}
+
+/// Draws by hand, since the standard's distributions may differ between libraries.
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : m_pEngine(seed) {}
+
+    /// In [0, 1).
+    double Fraction() { return static_cast<double>(m_pEngine() >> 11) * 0x1.0p-53; }
+    size_t Below(size_t count) { return static_cast<size_t>(m_pEngine() % count); }
+    bool Coin() { return (m_pEngine() & 1) != 0; }
+
+private:
+    std::mt19937_64 m_pEngine;
+};
+
+/// The faults of the random mode, each as likely as the others.
+constexpr EFault kRandomFaults[] = {
+    EFault::Drop,  EFault::Drop,      EFault::Delay,   EFault::Reorder, EFault::HttpError,
+    EFault::Empty, EFault::Truncated, EFault::Garbage, EFault::Refusal,
+};
+constexpr int kRandomStatuses[] = {500, 502, 503, 404};
 
 /// One request on its way through the services.
 struct Call {
@@ -85,6 +115,10 @@ struct LocalServices::State {
 
     ServedReply Handle(const ServedRequest& served);
     std::optional<ServiceFault> TakeFault(const ServiceRequest& request);
+    std::optional<ServiceFault> DrawFault(const ServiceRequest& request);
+    /// Until the time passes, the faults are cleared or the services stop; or, when `untilAnswered`, another request is
+    /// answered.
+    void Hold(std::unique_lock<std::mutex>& lock, double seconds, bool untilAnswered);
     std::optional<std::string> Answer(const Call& call);
     ServedReply Serve(const Call& call);
     ServedReply Spoil(const Call& call, const ServiceFault& fault) const;
@@ -102,6 +136,13 @@ struct LocalServices::State {
     /// A delayed answer goes early when the faults have been cleared once more, or the services stop.
     std::condition_variable released;
     int timesCleared = 0;
+    int timesServed = 0;
+    /// The random mode: no share, no faults.
+    uint64_t randomSeed = 0;
+    double randomShare = 0;
+    double longestDelaySeconds = 0;
+    /// The requests so far to each path or key, while the random mode is on.
+    std::map<std::string, uint64_t> randomCounts;
     bool running = false;
     std::optional<HttpServer> server;
 };
@@ -109,22 +150,28 @@ struct LocalServices::State {
 ServedReply LocalServices::State::Handle(const ServedRequest& served) {
     const Call call = Open(served, options.keys);
     std::unique_lock lock(mutex);
+    const std::optional<ServiceFault> fault = TakeFault(call.request);
     if (requests.size() == kRememberedRequests)
         requests.pop_front();
     requests.push_back(call.request);
+    requests.back().fault = fault;
 
-    const std::optional<ServiceFault> fault = TakeFault(call.request);
     if (!fault)
         return Serve(call);
-    if (fault->kind != EFault::Delay) {
+    switch (fault->kind) {
+    case EFault::Delay: {
+        const ServedReply reply = Serve(call);
+        Hold(lock, fault->seconds, false);
+        return running ? reply : ServedReply{.status = ServedReply::kDropped};
+    }
+    case EFault::Reorder:
+        Hold(lock, fault->seconds, true);
+        return running ? Serve(call) : ServedReply{.status = ServedReply::kDropped};
+    default:
         if (fault->carriedOut)
             Serve(call);
         return Spoil(call, *fault);
     }
-    const ServedReply reply = Serve(call);
-    released.wait_for(lock, std::chrono::duration<double>(fault->seconds),
-                      [this, before = timesCleared] { return !running || timesCleared != before; });
-    return running ? reply : ServedReply{.status = ServedReply::kDropped};
 }
 
 std::optional<ServiceFault> LocalServices::State::TakeFault(const ServiceRequest& request) {
@@ -137,7 +184,36 @@ std::optional<ServiceFault> LocalServices::State::TakeFault(const ServiceRequest
             faults.erase(found);
         return fault;
     }
-    return std::nullopt;
+    return DrawFault(request);
+}
+
+std::optional<ServiceFault> LocalServices::State::DrawFault(const ServiceRequest& request) {
+    if (randomShare <= 0)
+        return std::nullopt;
+    const std::string& target = request.key.empty() ? request.path : request.key;
+    const uint64_t count = randomCounts[target]++;
+    Draw draw(randomSeed ^ Fingerprint(target) ^ (count * 0x9e3779b97f4a7c15));
+    if (draw.Fraction() >= randomShare)
+        return std::nullopt;
+    ServiceFault fault{.kind = kRandomFaults[draw.Below(std::size(kRandomFaults))]};
+    switch (fault.kind) {
+    case EFault::Delay: fault.seconds = draw.Fraction() * longestDelaySeconds; break;
+    case EFault::Reorder: fault.seconds = longestDelaySeconds; break;
+    case EFault::HttpError: fault.code = kRandomStatuses[draw.Below(std::size(kRandomStatuses))]; [[fallthrough]];
+    case EFault::Drop:
+    case EFault::Empty:
+    case EFault::Truncated:
+    case EFault::Garbage: fault.carriedOut = draw.Coin(); break;
+    default: break;
+    }
+    return fault;
+}
+
+void LocalServices::State::Hold(std::unique_lock<std::mutex>& lock, double seconds, bool untilAnswered) {
+    released.wait_for(lock, std::chrono::duration<double>(seconds),
+                      [this, untilAnswered, cleared = timesCleared, served = timesServed] {
+                          return !running || timesCleared != cleared || (untilAnswered && timesServed != served);
+                      });
 }
 
 std::optional<std::string> LocalServices::State::Answer(const Call& call) {
@@ -154,6 +230,8 @@ std::optional<std::string> LocalServices::State::Answer(const Call& call) {
 }
 
 ServedReply LocalServices::State::Serve(const Call& call) {
+    ++timesServed;
+    released.notify_all();
     const std::optional<std::string> answer = Answer(call);
     return answer ? Reply(call, *answer) : ServedReply{.status = 404};
 }
@@ -249,6 +327,14 @@ void LocalServices::ClearFaults() {
     m_pState->faults.clear();
     ++m_pState->timesCleared;
     m_pState->released.notify_all();
+}
+
+void LocalServices::FailAtRandom(uint64_t seed, double share, double longestDelaySeconds) {
+    const std::lock_guard lock(m_pState->mutex);
+    m_pState->randomSeed = seed;
+    m_pState->randomShare = share;
+    m_pState->longestDelaySeconds = longestDelaySeconds;
+    m_pState->randomCounts.clear();
 }
 
 std::vector<ServiceRequest> LocalServices::Requests(const std::string& pathOrKey) const {

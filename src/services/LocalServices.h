@@ -19,6 +19,9 @@ enum class EFault {
     Drop,
     /// The real answer, `seconds` of real time late, or as soon as the faults are cleared.
     Delay,
+    /// The request waits, for at most `seconds` of real time, until a later one has been carried out and answered;
+    /// then it is carried out itself. It always takes effect.
+    Reorder,
     /// Status 200 and no body.
     Empty,
     /// The first half of a well-formed answer.
@@ -53,6 +56,8 @@ struct ServiceRequest {
     std::string rawBody;
     std::string rawTarget;
     std::map<std::string, std::string> query;
+    /// What it suffered, if anything.
+    std::optional<ServiceFault> fault;
 };
 
 /// Stands in for the outside world: the cash server, WeChat's login and the risk service, over real HTTP on one
@@ -85,6 +90,11 @@ public:
     /// Fails a path such as "/set/withdraw", a configuration key such as "adshow", or everything: "*".
     void Fail(const std::string& pathOrKey, const ServiceFault& fault = {});
     void ClearFaults();
+    /// From now on a share of the requests that no `Fail` names suffers one fault, drawn at random: a drop, a delay or
+    /// a reorder, an HTTP error, a refusal, an empty, truncated or garbled answer; some of them after the request has
+    /// taken effect. The draw for the n-th request to a path or configuration key depends on the seed and n alone, so
+    /// a game that sends the same requests meets the same faults. A share of 0 ends it; `ClearFaults` does not.
+    void FailAtRandom(uint64_t seed, double share = 1.0 / 3, double longestDelaySeconds = 0.05);
 
     /// The latest ten thousand, oldest first, failed ones included; or those of one path or configuration key.
     std::vector<ServiceRequest> Requests(const std::string& pathOrKey = {}) const;

@@ -102,6 +102,51 @@ TEST_F(LocalServicesTest, ADelayedAnswerHoldsUpNoOtherAndEndsWithTheFaultOrTheSe
     EXPECT_EQ(cut.get(), 0);
 }
 
+TEST_F(LocalServicesTest, TheRandomModeFailsAThirdOfEachPathTheSameWayForTheSameSeed) {
+    Login();
+    const std::string asked = wire::Seal(Json{{"user_id", m_nUserId}, {"app_id", 62}}.dump(), m_pKeys);
+    const auto faultsOf = [&](uint64_t seed) {
+        m_pServices->ClearRequests();
+        m_pServices->FailAtRandom(seed, 1.0 / 3, 0);
+        for (int i = 0; i < 150; ++i) {
+            Send("/q");
+            Send("/en/is/userwithdraw", asked);
+        }
+        std::string kinds;
+        std::set<EFault> seen;
+        for (const ServiceRequest& request : m_pServices->Requests()) {
+            kinds += request.fault ? static_cast<char>('a' + static_cast<int>(request.fault->kind)) : '.';
+            if (request.fault)
+                seen.insert(request.fault->kind);
+        }
+        EXPECT_EQ(seen.size(), 8u) << kinds;
+        return kinds;
+    };
+    const std::string first = faultsOf(7);
+    const auto faulted = std::ranges::count_if(first, [](char kind) { return kind != '.'; });
+    EXPECT_GT(faulted, 70);
+    EXPECT_LT(faulted, 130);
+    EXPECT_EQ(faultsOf(7), first);
+    EXPECT_NE(faultsOf(8), first);
+
+    m_pServices->FailAtRandom(7, 0);
+    EXPECT_EQ(Post("/is/userwithdraw")["code"], 0);
+    EXPECT_FALSE(m_pServices->Requests().back().fault);
+}
+
+TEST_F(LocalServicesTest, AReorderedRequestIsCarriedOutAfterTheNextOne) {
+    Login();
+    m_pServices->Fail("/update/userinfo", {.kind = EFault::Reorder, .times = 1});
+    std::future<Json> first = std::async(std::launch::async, [this] {
+        return Post("/update/userinfo", {{"coin", 1}});
+    });
+    while (m_pServices->Requests("/update/userinfo").empty()) {
+    }
+    EXPECT_EQ(Post("/update/userinfo", {{"coin", 2}})["data"]["effect"], 1);
+    EXPECT_EQ(first.get()["data"]["effect"], 1);
+    EXPECT_EQ(User().coin, 1);
+}
+
 TEST_F(LocalServicesTest, ItStopsDespiteASilentClientAndComesBackOnItsOwnPort) {
     const int port = m_pServices->Port();
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
