@@ -2,11 +2,15 @@
 
 #include "core/log/Logger.h"
 #include "core/text/Format.h"
+#include "core/text/StringUtil.h"
+#include "engine/prefs/Prefs.h"
 
 #include <utility>
 
 namespace qv {
 namespace {
+
+constexpr char kUnconfirmedKey[] = "mirror_unconfirmed";
 
 /// Takes a copy of the list, which a handler may change.
 template <class Handler>
@@ -26,6 +30,9 @@ void GameServerData::WriteData(std::string_view key, std::string_view value) {
     const std::string name(key);
     m_dictChanged[name] = value;
     m_pLastWrites[name] = ++m_nWrites;
+    // What a merge writes is the server's own value.
+    if (!m_bMerging && Unconfirmed().insert(name).second)
+        Prefs::SetString(kUnconfirmedKey, Prefs::GetString(kUnconfirmedKey) + name + '\n');
 }
 
 void GameServerData::WriteData(std::string_view key, int value) {
@@ -55,13 +62,32 @@ UserDataKeys GameServerData::GetAllQueryKeys() {
 }
 
 void GameServerData::OnSyncData(const UserData* data) {
-    CallAll(m_delegateSyncHandles, data);
+    UserData older = data ? *data : UserData();
+    for (const std::string& key : Unconfirmed())
+        older.erase(key);
+    m_bMerging = true;
+    try {
+        CallAll(m_delegateSyncHandles, data ? &older : nullptr);
+    } catch (...) {
+        m_bMerging = false;
+        throw;
+    }
+    m_bMerging = false;
+    if (!data || Unconfirmed().empty())
+        return;
+    const UserData ours = Snapshot();
+    for (const std::string& key : Unconfirmed()) {
+        if (const auto found = ours.find(key); found != ours.end())
+            m_dictChanged.emplace(key, found->second);
+    }
 }
 
 bool GameServerData::PostUserDataToSrv(int userId, UserData changes, PostDone done) {
     const int64_t writes = m_nWrites;
     const PostDone onPosted{this, [this, changes, writes, done](bool ok) {
-                                if (!ok) {
+                                if (ok) {
+                                    Confirm(changes, writes);
+                                } else {
                                     Logger::LogError("save ud to server failed.");
                                     PutBack(changes, writes);
                                 }
@@ -94,6 +120,32 @@ void GameServerData::PutBack(const UserData& changes, int64_t writesBeforePost) 
         if (m_pLastWrites[key] <= writesBeforePost)
             m_dictChanged.emplace(key, value);
     }
+}
+
+std::set<std::string>& GameServerData::Unconfirmed() {
+    if (!m_pUnconfirmed) {
+        m_pUnconfirmed.emplace();
+        const std::string lines = Prefs::GetString(kUnconfirmedKey);
+        for (const std::string_view key : StringUtil::Split(lines, '\n')) {
+            if (!key.empty())
+                m_pUnconfirmed->emplace(key);
+        }
+    }
+    return *m_pUnconfirmed;
+}
+
+/// A post without changes was a snapshot, which held every key.
+void GameServerData::Confirm(const UserData& posted, int64_t writesBeforePost) {
+    const size_t before = Unconfirmed().size();
+    std::erase_if(Unconfirmed(), [&](const std::string& key) {
+        return m_pLastWrites[key] <= writesBeforePost && (posted.empty() || posted.contains(key));
+    });
+    if (Unconfirmed().size() == before)
+        return;
+    std::string lines;
+    for (const std::string& key : Unconfirmed())
+        lines += key + '\n';
+    Prefs::SetString(kUnconfirmedKey, lines);
 }
 
 } // namespace qv

@@ -6,12 +6,16 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
+#include <set>
 
 namespace qv {
 
 /// The hub of the cash server's copy of the player's data, which outlives a reinstall. Setters record what they change,
-/// the cash account posts the changes every ten seconds, and each launch queries the copy once and has it merged. The
-/// hub knows no key: each owner of mirrored values registers three handlers, which run in the order of their adding.
+/// the cash account posts the changes every ten seconds, and each launch queries the copy once and has it merged. A key
+/// whose last change has not been confirmed by a post is newer here than there, even after a quit: it is left out of
+/// the merge, and posted again. The hub knows no key: each owner of mirrored values registers three handlers, which run
+/// in the order of their adding.
 class GameServerData : public Singleton<GameServerData> {
 public:
     /// Merges the server's copy, which is null after a failed query.
@@ -53,6 +57,7 @@ public:
 
     /// An error in a handler ends the pass and reaches the caller.
     UserDataKeys GetAllQueryKeys();
+    /// Merges all but the unconfirmed keys, and records those again.
     void OnSyncData(const UserData* data);
 
     /// Posts the changes, or a full snapshot when there are none. Changes that fail to arrive are recorded again, but
@@ -65,12 +70,18 @@ private:
     static Server Unreachable();
     UserData Snapshot();
     void PutBack(const UserData& changes, int64_t writesBeforePost);
+    /// Read from the preferences at the first use, since a change may come before a query.
+    std::set<std::string>& Unconfirmed();
+    void Confirm(const UserData& posted, int64_t writesBeforePost);
 
     Server m_pServer = Unreachable();
     UserData m_dictChanged;
     /// The number of each key's last write, counting the writes of all keys.
     std::map<std::string, int64_t> m_pLastWrites;
     int64_t m_nWrites = 0;
+    /// Kept in the preferences, one a line.
+    std::optional<std::set<std::string>> m_pUnconfirmed;
+    bool m_bMerging = false;
     std::vector<SyncHandle> m_delegateSyncHandles;
     std::vector<SaveHandle> m_delegateSaveHandles;
     std::vector<QueryKeyHandle> m_delegateQueryKeyHandles;

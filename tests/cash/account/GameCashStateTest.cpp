@@ -4,6 +4,7 @@
 #include "events/AnalyticsEvents.h"
 #include "events/CashEvents.h"
 #include "support/game/CashTest.h"
+#include "support/game/LoadGameState.h"
 #include "support/host/EventRecorder.h"
 
 namespace qv {
@@ -146,7 +147,7 @@ TEST_F(GameCashStateTest, TheMergeNeverLowersACounterButTheTicketsFollowTheServe
     Cash().AddRaffleTicketNum(5);
     Cash().SetShowedWithDrawal(1);
     Cash().SetWithdrawedCount(201, 2);
-    GameServerData::Instance().ResetData();
+    ConfirmMirroredChanges();
 
     UserData expected = Snapshot();
     const UserData taken{

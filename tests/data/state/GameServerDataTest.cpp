@@ -86,5 +86,26 @@ TEST_F(GameServerDataTest, AQueryIsMergedBeforeItsCompletionEvenWhenItFails) {
     EXPECT_EQ(State().Gold(), 70);
 }
 
+// The server's copy wins at a launch, but not over a value that never reached it: that one is newer.
+TEST_F(GameServerDataTest, WhatNeverReachedTheServerOutlivesARelaunchAndIsPostedAgain) {
+    State().AddGold(100);
+    PostChanges();
+    m_pPosts.at(0).answer(true);
+    State().SetGold(500);
+    PostChanges();
+    m_pPosts.at(1).answer(false);
+    EXPECT_TRUE(m_pLog.TakeProblem("save ud to server failed."));
+
+    Relaunch(60);
+    MergeFromServer({{"gold", Masked(70)}, {"acc_gold", Masked(60)}});
+    EXPECT_EQ(State().Gold(), 500);
+    EXPECT_EQ(State().AccGold(), 60);
+    EXPECT_EQ(Mirror().ResetData().at("gold"), Masked(500));
+
+    Relaunch(60);
+    MergeFromServer({{"gold", Masked(70)}});
+    EXPECT_EQ(State().Gold(), 500) << "the repeated post has not been answered yet";
+}
+
 } // namespace
 } // namespace qv

@@ -179,7 +179,7 @@ TEST_F(GameStateTest, TheServersGoldWinsButProgressNeverGoesBack) {
     State().SetMapLevel(1005);
     State().SetSuperMinerPoints(25);
     State().SetUseMissleTimes(5);
-    Mirror().ResetData();
+    ConfirmMirroredChanges();
 
     MergeFromServer(
         {{"gold", Masked(70)}, {"map_level", "1003"}, {"superminer_points", Masked(9)}, {"use_missle_times", "3"}});
