@@ -231,6 +231,19 @@ TEST_F(WithdrawalScenario, ADeviceLoginIsAskedForWeChatFirst) {
     EXPECT_TRUE(Services().Requests("/set/withdraw").empty());
 }
 
+using MissingRowsScenario = Scenario;
+
+TEST_F(MissingRowsScenario, TheScreenAsksAgainForTheRowsThatTheLaunchCouldNotGet) {
+    EnterLevel(1005);
+    options.prepareServices = [](LocalServices& services) { services.Fail("SysControl", {.times = 1}); };
+    EnterGame();
+    m_pLog.TakeProblems();
+    Play("run 1\ntap withdrawBtn\nuntil WithDrawalUIPanel\nrun 1");
+    EXPECT_FALSE(Shows("WithdrawalRedItem"));
+    Play("tap WithdrawalView/Bg/CloseButton\ngone WithDrawalUIPanel\nrun 1\ntap withdrawBtn\nuntil WithdrawalRedItem");
+    EXPECT_EQ(Services().Requests("SysControl").size(), 2u);
+}
+
 using TutorialWithdrawalScenario = Scenario;
 
 // The first cash video brings the first withdrawal within reach, in the middle of the tutorial.

@@ -55,16 +55,7 @@ void ApplyCashAConfig(const std::string& value) {
 }
 
 void ApplyWithdrawList(const std::string& value) {
-    const std::shared_ptr<const Json> json = ParseObject(value);
-    if (!json) {
-        Logger::LogErrorFormat("withdraw list config error, data:{0}", OrNull(value));
-        return;
-    }
-    Logger::LogDebugFormat("withdraw list cash config:{0}", value);
-    if (const Json* list = JsonUtil::GetObject(*json, GameCashConfigs::KEY_WITHDRAW_LIST_CONF))
-        GameApp::GetModule<WithDrawModule>()->InitializeWithdrawList(*list);
-    else
-        Logger::LogErrorFormat("withdraw list not found, data:{0}", value);
+    GameApp::GetModule<WithDrawModule>()->ApplyWithdrawList(value);
 }
 
 } // namespace

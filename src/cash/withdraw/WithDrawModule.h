@@ -32,6 +32,11 @@ public:
     /// Takes the server's "withdrawConf", once the steps' levels are loaded. A bad row is logged and skipped. False
     /// when a list is unreadable; the steps may have been replaced by then.
     bool InitializeWithdrawList(const Json& data);
+    /// Takes the configuration value "SysControl", which holds "withdrawConf".
+    void ApplyWithdrawList(const std::string& value);
+    /// The game starts without the rows when the launch could not get them. The screen asks for them again each time
+    /// that it opens without them, and shows them from its next opening.
+    void RequestMissingRows();
 
     // Applying. `platform` is an `EWithdrawPlatform`; the outcome is a dialog. It is for the server to refuse an
     // application that is repeated before its answer.
@@ -99,6 +104,8 @@ private:
     /// The rows that open the screen by themselves; 0 for none.
     int m_nStepAutoShowWithDrawId = 0;
     int m_nTypeAutoShowWithDrawId = 0;
+    bool m_bHasRows = false;
+    bool m_bAskingForRows = false;
     int m_nAppDayCap = 0;
     int m_nUserDayCap = 0;
     float m_fUserDayAmount = 0;

@@ -1,5 +1,7 @@
 // The withdrawal rows: reading the server's list, and finding a row in it.
 
+#include "cash/net/GameCashConfigs.h"
+#include "cash/net/GameCashNetwork.h"
 #include "cash/withdraw/WithDrawModule.h"
 #include "cash/withdraw/WithdrawCfgLoader.h"
 #include "core/log/Logger.h"
@@ -114,6 +116,35 @@ bool WithDrawModule::InitializeWithdrawList(const Json& data) {
         Logger::LogException(error);
         return false;
     }
+}
+
+void WithDrawModule::ApplyWithdrawList(const std::string& value) {
+    const std::shared_ptr<const Json> json = value.empty() ? nullptr : JsonUtil::Parse(value);
+    if (!json || !json->is_object()) {
+        Logger::LogErrorFormat("withdraw list config error, data:{0}",
+                               value.empty() ? std::string_view("null") : value);
+        return;
+    }
+    Logger::LogDebugFormat("withdraw list cash config:{0}", value);
+    if (const Json* list = JsonUtil::GetObject(*json, GameCashConfigs::KEY_WITHDRAW_LIST_CONF))
+        m_bHasRows = InitializeWithdrawList(*list);
+    else
+        Logger::LogErrorFormat("withdraw list not found, data:{0}", value);
+}
+
+void WithDrawModule::RequestMissingRows() {
+    if (m_bHasRows || std::exchange(m_bAskingForRows, true))
+        return;
+    const auto receive = [this](bool ok, const std::string&, const std::string& value) {
+        m_bAskingForRows = false;
+        if (!ok)
+            return;
+        ApplyWithdrawList(value);
+        // As at a launch that had them.
+        if (m_bHasRows)
+            OnEnterGame();
+    };
+    GameCashNetwork::Instance()->GetCashConfig({this, receive}, GameCashConfigs::KEY_SRV_SYS_CONTROL);
 }
 
 void WithDrawModule::InitializeStepWithdrawals(const std::vector<GameCashStepWithDrawData>& rows) {

@@ -69,6 +69,7 @@ void WithDrawalUIPanel::OnCreate() {
 void WithDrawalUIPanel::OnStart() {
     UIAnimView::OnStart();
     m_pWithDrawModule = GameApp::GetModule<WithDrawModule>();
+    m_pWithDrawModule->RequestMissingRows();
     pModel = GetModel<WithDrawalUIModel>();
 
     const bool isRed = pModel && pModel->IsRedLabel();
