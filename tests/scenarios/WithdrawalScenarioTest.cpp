@@ -14,6 +14,7 @@
 #include "playtest/Autoplay.h"
 #include "scenarios/Scenario.h"
 #include "support/host/EventRecorder.h"
+#include "ui/panels/PanelManager.h"
 
 namespace qv {
 namespace {
@@ -181,6 +182,32 @@ TEST_F(WithdrawalScenario, ARefusalOrAFailureShowsItsTextAndTakesNothing) {
     EXPECT_EQ(std::tuple(Gold(), Cash().CashPoint(), ServerPoints()), std::tuple(3000, 50000, 50000));
     EXPECT_TRUE(Cash().WithDrawList().empty());
     EXPECT_EQ(Interstitials(), 0);
+    m_pLog.TakeProblems();
+}
+
+// The server makes no difference between a repeat and a second application of a red-packet row.
+TEST_F(WithdrawalScenario, ARowWhoseAnswerWasLostIsCheckedBeforeItIsAppliedForAgain) {
+    GivePoints(9000);
+    ChooseRedRow(1);
+    Services().Fail("/set/withdraw", {.kind = EFault::Drop, .times = 1, .carriedOut = true});
+    Play("tap RedWithdraw");
+    Dismiss("网络");
+    Services().Fail("/withdraw/list", {.kind = EFault::Refusal, .times = 1});
+    Play("tap RedWithdraw\nrun 1");
+    EXPECT_FALSE(Shows("OkButton2")) << "a refused list gets no answer";
+    Play("run 10");
+    // The level's red packet may have come up meanwhile.
+    PanelManager::ClosePanel("SpecialRedpacketUIPanel");
+    Play("gone SpecialRedpacketUIPanel\ntap RedWithdraw");
+    Dismiss("提现成功");
+    EXPECT_EQ(ServerRecords(), 1u);
+    EXPECT_EQ(Cash().GetWithdrawedCount(12), 1);
+    EXPECT_EQ(std::tuple(Cash().CashPoint(), ServerPoints()), std::tuple(6000, 6000));
+
+    Play("tap RedWithdraw");
+    Dismiss("提现成功");
+    EXPECT_EQ(ServerRecords(), 2u);
+    EXPECT_EQ(Services().Requests("/withdraw/list").size(), 2u);
     m_pLog.TakeProblems();
 }
 

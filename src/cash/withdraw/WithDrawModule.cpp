@@ -21,6 +21,10 @@ namespace qv {
 namespace {
 
 constexpr float kCashRefreshSeconds = 0.1f;
+/// The code of a withdrawal that got no readable answer.
+constexpr int kNoAnswer = -1;
+/// The server's list of rows gets no answer for a refusal or a reply that cannot be read.
+constexpr float kCheckSeconds = 10;
 
 bool IsStep(int kind) {
     return kind == static_cast<int>(EWithdrawKind::STEP);
@@ -155,8 +159,45 @@ void WithDrawModule::DoWithdrawType(int id, int platform) {
         CommonHintUtil::ShowTips(GameEnv::GetStringEx(GameKeys::KEY_WITHDRAW_SUBMIT_FAIL));
         return;
     }
+    if (m_pUnsureTypes.contains(id))
+        return CheckUnsureType(id, platform);
     DoWithdraw(id, type->Withdraw(), platform, EWithdrawKind::TYPE, type->MoneyType(),
                {this, &WithDrawModule::OnTypeAnswered});
+}
+
+void WithDrawModule::CheckUnsureType(int id, int platform) {
+    if (std::exchange(m_bCheckingType, true))
+        return;
+    const int check = ++m_nTypeChecks;
+    Scheduler::Get().AddOnceTimer(kCheckSeconds, {this, [this, check] {
+                                                      if (check == m_nTypeChecks)
+                                                          m_bCheckingType = false;
+                                                  }});
+    const auto receive = [this, id, platform, check](bool ok, int, const std::vector<WithDrawAvailable>& rows) {
+        if (check != m_nTypeChecks || !std::exchange(m_bCheckingType, false))
+            return;
+        if (!ok)
+            return ShowOutcome(GameServerError::GetErrorString(kNoAnswer, ""), {});
+        m_pUnsureTypes.erase(id);
+        const auto row = std::ranges::find(rows, id, &WithDrawAvailable::wd_type);
+        if (row != rows.end() && row->total_count > GameCashState::Instance().GetWithdrawedTotalCount(id))
+            return BookUnansweredType(id);
+        DoWithdrawType(id, platform);
+    };
+    const GameCashState& cash = GameCashState::Instance();
+    GameCashNetwork::Instance()->ListUserAvailableWithDraw({this, receive}, cash.UserId(), cash.OpenId(),
+                                                           static_cast<int>(EWithdrawKind::TYPE));
+}
+
+/// As its answer would have: the balance falls by the price, which the next account from the server confirms.
+void WithDrawModule::BookUnansweredType(int id) {
+    const Handle<TypeWithDrawalModel> type = FindTypeWithdrawalModel(id);
+    GameCashState& cash = GameCashState::Instance();
+    cash.SetWithdrawSuccessTimes(cash.WithdrawSuccessTimes() + 1);
+    cash.SubCashPoint(type->TargetValue());
+    OnTypeAnswered(id, true);
+    FetchRecords();
+    ShowSuccess(type->AutoPay());
 }
 
 void WithDrawModule::DoWithdraw(int drawid, float drawal, int platform, EWithdrawKind kind, int moneyType,
@@ -169,6 +210,8 @@ void WithDrawModule::DoWithdraw(int drawid, float drawal, int platform, EWithdra
                                    bool autopay) {
         if (ok && kind == EWithdrawKind::STEP && WithdrawStepIsDone(id))
             return; // The server has confirmed a repeated application.
+        if (!ok && code == kNoAnswer && kind == EWithdrawKind::TYPE)
+            m_pUnsureTypes.insert(id);
         if (ok) {
             GameCashState& cash = GameCashState::Instance();
             cash.SetWithdrawSuccessTimes(cash.WithdrawSuccessTimes() + 1);

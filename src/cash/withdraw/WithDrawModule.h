@@ -90,6 +90,10 @@ private:
 
     void DoWithdraw(int drawid, float drawal, int platform, EWithdrawKind kind, int moneyType,
                     Delegate<void(int id, bool ok)> cb);
+    /// Asks the server how often the row has been withdrawn. More often than the game knows of, the application that
+    /// got no answer was made, and is booked now; otherwise it is made again.
+    void CheckUnsureType(int id, int platform);
+    void BookUnansweredType(int id);
     void OnStepAnswered(int id, bool ok);
     void OnTypeAnswered(int id, bool ok);
 
@@ -104,6 +108,12 @@ private:
     /// The rows that open the screen by themselves; 0 for none.
     int m_nStepAutoShowWithDrawId = 0;
     int m_nTypeAutoShowWithDrawId = 0;
+    /// The red-packet rows whose last application got no readable answer, and may have been made all the same.
+    std::set<int> m_pUnsureTypes;
+    /// Counts the checks of those rows, so that only the latest may act.
+    int m_nTypeChecks = 0;
+    /// One is under way, and has not been given up.
+    bool m_bCheckingType = false;
     bool m_bHasRows = false;
     bool m_bAskingForRows = false;
     int m_nAppDayCap = 0;
