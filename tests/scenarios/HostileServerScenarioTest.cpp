@@ -30,7 +30,7 @@ std::vector<uint64_t> Seeds() {
     return seeds;
 }
 
-/// What the game told the player, while it ran under the hostile server.
+/// What the game tells the player during one run.
 struct Shown {
     EventRecorder<RedPacketClickGetEvent> collected;
     EventRecorder<WithDrawalSucceedEvent> withdrawn;
@@ -124,14 +124,28 @@ protected:
                   move);
     }
 
+    /// Starts a run of the game, and keeps what the last one showed.
+    void Start() {
+        if (m_pShown) {
+            std::ranges::copy(m_pShown->collected.All(), std::back_inserter(m_pCollected));
+            std::ranges::copy(m_pShown->withdrawn.All(), std::back_inserter(m_pWithdrawn));
+        }
+        m_pShown.reset();
+        m_pPlayer.reset();
+        Launch();
+        m_pShown.emplace();
+        m_pPlayer.emplace(Game());
+    }
+
     std::optional<Shown> m_pShown;
     std::optional<Autoplay> m_pPlayer;
+    /// Of the runs before the current one.
+    std::vector<RedPacketClickGetEvent> m_pCollected;
+    std::vector<WithDrawalSucceedEvent> m_pWithdrawn;
 };
 
 TEST_P(HostileServerScenario, ThePlayerAlwaysHasAWayOnAndNothingIsPaidTwice) {
-    Launch();
-    m_pShown.emplace();
-    m_pPlayer.emplace(Game());
+    Start();
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         [] {
             return PanelManager::MainPanel() && MapLevel() >= 1006 && Player().Level() >= 2 &&
@@ -139,6 +153,13 @@ TEST_P(HostileServerScenario, ThePlayerAlwaysHasAWayOnAndNothingIsPaidTwice) {
         },
         "both withdrawals"));
     ASSERT_NO_FATAL_FAILURE(VisitTasksAndLottery());
+
+    // The player comes back at once, before the mirror has caught up; the server is no kinder.
+    const int goldBefore = Player().Gold();
+    Start();
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil([] { return static_cast<bool>(PanelManager::MainPanel()); }, "the HUD once more"));
+    EXPECT_GE(Player().Gold(), goldBefore);
     ASSERT_NO_FATAL_FAILURE(Withdraw("recoveryBtn", "ReceiveButton"));
     ASSERT_NO_FATAL_FAILURE(Withdraw("withdrawBtn", "RedWithdraw"));
     const int level = MapLevel();
@@ -151,15 +172,12 @@ TEST_P(HostileServerScenario, ThePlayerAlwaysHasAWayOnAndNothingIsPaidTwice) {
                                   std::ranges::count_if(requests, [](const auto& r) { return r.fault.has_value(); })));
     const int userId = Cash().UserId();
     const int gold = Player().Gold();
-    const std::vector<RedPacketClickGetEvent> collected = m_pShown->collected.All();
-    const std::vector<WithDrawalSucceedEvent> withdrawn = m_pShown->withdrawn.All();
-    m_pShown.reset();
-    m_pPlayer.reset();
 
     // The same player comes back to a server that behaves.
     options.prepareServices = {};
-    EnterGame();
-    Play("run 3");
+    Start();
+    LogIn();
+    Play("until MainUIPanel\nrun 3");
     const Account account = Services().FindAccount(userId).value();
     EXPECT_EQ(Cash().UserId(), userId);
     EXPECT_EQ(Cash().CashPoint(), account.points);
@@ -173,10 +191,10 @@ TEST_P(HostileServerScenario, ThePlayerAlwaysHasAWayOnAndNothingIsPaidTwice) {
     EXPECT_EQ(withdrawals.size(), 2u);
     for (const auto& [row, times] : withdrawals)
         EXPECT_EQ(times, 1) << "kind " << row.first << ", row " << row.second;
-    EXPECT_EQ(withdrawn.size(), 2u);
+    EXPECT_EQ(m_pWithdrawn.size(), 2u);
 
     double shownYuan = 0;
-    for (const RedPacketClickGetEvent& packet : collected)
+    for (const RedPacketClickGetEvent& packet : m_pCollected)
         shownYuan += packet.redCashPacketValue;
     EXPECT_LE(shownYuan * kServicePointsPerYuan, account.totalPoints + 1.0) << "what the game showed was paid";
     m_pLog.TakeProblems();
