@@ -17,7 +17,7 @@ node Machine stretch=0
         node Rope pivot=top size=16,60
             Image sprite=machine/rope
             RopeController
-            # Shows where the short rope points. It lies under the items, and under the rope once that is out.
+            # Shows where the rope at rest points, under the items. The rope hides it while it is out.
             node Sight anchor=top pivot=top pos=0,-185 size=12,420
                 Image sprite=machine/aim_line type=simple color=white/0.8 sortingOrder=200
             node Hook anchor=top pos=0,-60 layer=machinecollider

@@ -64,6 +64,7 @@ void RopeController::OnFirstFrame() {
     m_pHookController = Object().GetInChildren<HookController>();
     if (m_pHookController)
         m_origHookPosition = m_pHookController->Object().LocalPosition();
+    m_pSight = Object().Find("Sight");
 }
 
 void RopeController::OnFrame() {
@@ -141,6 +142,9 @@ void RopeController::SetLength(float length) {
     Object().SetSize({Object().Size().x, m_fOrigLength + length});
     if (m_pHookController)
         m_pHookController->SetLocalPosition({m_origHookPosition.x, m_origHookPosition.y - length});
+    // The aim line hangs at a fixed place below the pivot: once the rope is out it would point past the hook.
+    if (m_pSight)
+        m_pSight->SetActive(length <= 0);
 }
 
 } // namespace qv

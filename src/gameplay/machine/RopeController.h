@@ -17,7 +17,8 @@ enum class RopeMoveMode { Stretch = 1, Retraction = -1 };
 enum class ERopeSwingWise { ClockWise = -1, Anticlockwise = 1 };
 
 /// Swings the hook, pays the rope out and reels it in; its object's height is the rope's length. Lengths are design
-/// units; angles are degrees, anticlockwise, 0 pointing straight down. It stands still while the machine is paused.
+/// units; angles are degrees, anticlockwise, 0 pointing straight down. It stands still while the machine is paused. Its
+/// aim line, the child "Sight", shows only while the rope is not out.
 class RopeController final : public Component {
 public:
     /// Degrees a second. A rope that already swings keeps its speed.
@@ -91,6 +92,8 @@ private:
     float m_fOrigLength = 0;
     Handle<HookController> m_pHookController;
     Vec3 m_origHookPosition;
+    /// The aim line, when there is one.
+    Handle<SceneObject> m_pSight;
     /// Seconds that have not been turned into movement yet.
     float m_tempTimer = 0;
     bool m_bPause = false;

@@ -60,6 +60,20 @@ TEST_F(MachineControllerTest, AThrowCatchesCarriesAndCostsTheSameOnEveryScreen) 
     }
 }
 
+TEST_F(MachineControllerTest, TheAimLineShowsOnlyWhileTheRopeIsIn) {
+    const Handle<SceneObject> sight = Rope().Object().Find("Sight");
+    ASSERT_TRUE(sight);
+    PlaceAlong(kLargeGold, 20, 750);
+    EXPECT_TRUE(sight->ActiveSelf());
+    ThrowAt(20);
+    EXPECT_TRUE(StepUntil([] { return Rope().GetRopeMoveLength() > 0; }));
+    EXPECT_FALSE(sight->ActiveSelf());
+    ASSERT_TRUE(UntilPulling());
+    EXPECT_FALSE(sight->ActiveSelf());
+    ASSERT_TRUE(UntilIdle());
+    EXPECT_TRUE(sight->ActiveSelf());
+}
+
 TEST_F(MachineControllerTest, AMissTurnsBackAtTheScreensEdgeAndIsPricedByThatDistance) {
     for (const auto& [angle, distance] : {std::pair{0.f, 1120.f}, {-30.f, 1080.f}}) {
         ThrowAt(angle);
