@@ -25,7 +25,7 @@
 namespace qv {
 namespace {
 
-constexpr int kMovesPerDetour = 150;
+constexpr int kMovesPerDetour = 100;
 constexpr float kDragShare = 0.3f;
 constexpr int kMaxRestFrames = 30;
 /// Enough to replay what led to a failure.
@@ -44,6 +44,10 @@ constexpr std::string_view kScreens[] = {
     "WithDrawalRecordUIPanel", "WithDrawalUIPanel",
 };
 
+/// Phones, short and long, and a tablet a little wider than the design. Tablets wider than that show some screens cut
+/// short, since the canvas is always as wide as the screen.
+constexpr PixelSize kSizes[] = {{1080, 1920}, {720, 1280}, {1200, 1920}, {1080, 2400}, {750, 1334}, {1440, 3200}};
+
 /// Made before the game's options, which name it.
 struct MonkeyFolder {
     TempFolder m_pFolder;
@@ -57,6 +61,7 @@ public:
     Monkey(int seed, LogCapture& log, std::set<std::string>& seen)
         : Playthrough(m_pFolder.Path()), m_nSeed(seed), m_pRandom(seed), m_pLog(log), m_pSeen(seen) {
         options.seed = seed;
+        options.size = kSizes[seed % std::size(kSizes)];
         options.openUrl = [](const std::string&) {};
         options.prepareServices = [this](LocalServices& services) {
             // Each move may watch a video, and the long form watches a great many in a day.
@@ -96,11 +101,15 @@ private:
             Do(fmt::format("run {:.4f}", m_pRandom.Range(0, kMaxRestFrames + 1) * Playtest::kFrameSeconds));
     }
 
-    /// Anywhere, or as often somewhere on one of the things that take a tap, which chance alone would rarely find.
+    /// Anywhere, or as often somewhere on one of the things that a tap reaches, which chance alone would rarely find.
     std::string Point() {
+        if (m_pRandom.Value() < 0.5f)
+            return Anywhere();
         std::vector<Handle<SceneObject>> targets = Playtest::FindAll("");
-        std::erase_if(targets, [](const Handle<SceneObject>& object) { return !object->Peek<Pressable>(); });
-        if (targets.empty() || m_pRandom.Value() < 0.5f)
+        std::erase_if(targets, [](const Handle<SceneObject>& object) {
+            return !object->Peek<Pressable>() || !Playtest::Obstacle(*object).empty();
+        });
+        if (targets.empty())
             return Anywhere();
         const Rect bounds = targets[m_pRandom.Range(0, static_cast<int>(targets.size()))]->WorldBounds();
         const CameraView view = Camera::MainView();
@@ -126,10 +135,10 @@ private:
         return fmt::format("{} {}", m_pRandom.Range(0, Screen::Width() + 1), m_pRandom.Range(0, Screen::Height() + 1));
     }
 
-    /// In turn: a relaunch that must play a level by itself, a link to a screen, and the tester's console.
+    /// In turn: a relaunch that must play a level by itself, a link to a screen, the tester's console, and a cheat.
     void Detour(int detour) {
         const bool inGame = PanelManager::MainPanel() && !Application::IsQuitRequested();
-        switch (detour % 3) {
+        switch (detour % 4) {
         case 0:
             Relaunch();
             Do("autoplay 1");
@@ -146,13 +155,18 @@ private:
                 GameApp::GetModule<JumpConfigModule>()->JumpToPanel(link);
             }
             break;
-        default:
+        case 2:
             if (inGame) {
                 Do(fmt::format("console @goto {}",
                                m_pRandom.Range(GameState::Instance().MapLevel(), kDeepestLevel + 1)));
                 Note("# the console");
                 Commands::ShowUI();
             }
+            break;
+        default:
+            // As a tester would, to see what a machine out of energy does.
+            Note("# no energy");
+            GameState::Instance().DecMachineHP(GameState::Instance().MachineHP());
             break;
         }
     }
@@ -183,8 +197,9 @@ private:
     void RelaunchOnceDeleted() {
         if (Services().Requests(std::string(CashMessages::kResetUser.path)).empty())
             return;
+        const std::string logged = m_pLog.TakeProblems();
         std::string problems;
-        for (std::string_view line : StringUtil::Split(m_pLog.TakeProblems(), '\n')) {
+        for (std::string_view line : StringUtil::Split(logged, '\n')) {
             if (!line.empty() && line.find("no such user") == line.npos && line != "save ud to server failed.")
                 problems.append(line).append("\n");
         }
@@ -199,7 +214,8 @@ private:
     }
 
     std::string Trail() const {
-        return fmt::format("\nseed {}, move {}, the last steps:\n{}", m_nSeed, m_nMoves, fmt::join(m_pTrail, "\n"));
+        return fmt::format("\nseed {} at {}x{}, move {}, the last steps:\n{}", m_nSeed, options.size->width,
+                           options.size->height, m_nMoves, fmt::join(m_pTrail, "\n"));
     }
 
     int m_nSeed;
@@ -218,8 +234,10 @@ TEST(MonkeyTest, RandomTapsAndDragsOnEveryScreenBreakNothing) {
     const int moves = SoakSize("QUORVANE_MONKEY_MOVES", 1000);
     LogCapture log;
     std::set<std::string> seen;
-    for (int seed = first; seed < first + seeds; ++seed)
+    for (int seed = first; seed < first + seeds; ++seed) {
         ASSERT_NO_FATAL_FAILURE(Monkey(seed, log, seen).Run(moves));
+        std::cout << fmt::format("seed {}: {} moves; screens so far: {}\n", seed, moves, fmt::join(seen, " "));
+    }
     for (const std::string_view screen : kScreens)
         EXPECT_TRUE(seen.contains(std::string(screen))) << screen << " was never seen";
     EXPECT_EQ(log.TakeProblems(), "");
