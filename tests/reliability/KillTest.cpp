@@ -1,4 +1,6 @@
+#include "core/text/StringUtil.h"
 #include "data/cipher/NumberEncripter.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/sqlite/Database.h"
 #include "reliability/Soak.h"
@@ -7,6 +9,7 @@
 
 #include <csignal>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace qv {
@@ -16,6 +19,8 @@ constexpr int64_t kFirstLaunch = 1'800'000'000;
 constexpr int64_t kSecondsBetweenLaunches = 3600;
 /// A launch under the sanitizers on a busy machine may take this long to come to the HUD; it is no measure of speed.
 constexpr auto kMaxLaunch = std::chrono::seconds(120);
+/// Then a new player starts, whose first launches differ from the later ones.
+constexpr int kKillsPerPlayer = 10;
 /// How long a kill may come after the HUD: a few levels of autoplay.
 constexpr int kMaxPlayMilliseconds = 2000;
 
@@ -26,8 +31,8 @@ protected:
     /// Plays from the launch at that moment on, and is killed that many milliseconds after its start, or after it
     /// came to the HUD. Gives what it wrote on its error stream.
     std::string PlayUntilKilled(int64_t now, int milliseconds, bool duringLaunch) {
-        ChildProcess game({"env", "SDL_VIDEODRIVER=offscreen", BuiltProgram("playtest"), "--data-dir", m_pFolder.Path(),
-                           "--now", std::to_string(now), "--seed", std::to_string(now)},
+        ChildProcess game({"env", "SDL_VIDEODRIVER=offscreen", BuiltProgram("playtest"), "--data-dir",
+                           options.dataFolder, "--now", std::to_string(now), "--seed", std::to_string(now)},
                           "autoplay 0\nautoplay 1000\n");
         const auto deadline = std::chrono::steady_clock::now() + kMaxLaunch;
         while (!duringLaunch && game.Output().find('\n') == std::string::npos) {
@@ -47,14 +52,14 @@ protected:
     }
 
     /// What a frame changes together stays together: gold goes up with the gold ever earned, and the two halves of the
-    /// moment of the last save belong to one moment.
+    /// moment of the last save belong to one moment. Both databases pass their own check.
     void ExpectWholeFrames(int64_t lastLaunch) const {
         for (const char* file : {"prefs.sqlite", "services.sqlite"}) {
-            const std::vector<SqlRow> check = Database(m_pFolder.Path() / file).Run("PRAGMA integrity_check");
+            const std::vector<SqlRow> check = Database(options.dataFolder / file).Run("PRAGMA integrity_check");
             ASSERT_EQ(std::get<std::string>(check.at(0).at(0)), "ok") << file;
         }
         std::map<std::string, int64_t> numbers;
-        for (const SqlRow& row : Database(m_pFolder.Path() / "prefs.sqlite").Run("SELECT key, value FROM prefs")) {
+        for (const SqlRow& row : Database(options.dataFolder / "prefs.sqlite").Run("SELECT key, value FROM prefs")) {
             if (const auto* number = std::get_if<int64_t>(&row[1]))
                 numbers[std::get<std::string>(row[0])] = *number;
         }
@@ -63,6 +68,11 @@ protected:
             EXPECT_GE(gold, 0);
             EXPECT_LE(gold, NumberEncripter::Decrypt(static_cast<int>(numbers["acc_gold"])));
         }
+        // The stand-in analytics add a line for each call, and a line cut short would spoil the next one.
+        const std::string analytics = ReadFile(options.dataFolder / "analytics.jsonl").value_or("");
+        EXPECT_TRUE(analytics.empty() || analytics.ends_with('\n'));
+        for (std::string_view line : StringUtil::Split(analytics, '\n'))
+            EXPECT_TRUE(line.empty() || nlohmann::json::accept(line)) << line;
         const int64_t exit = numbers["exitTime2"] << 32 | static_cast<uint32_t>(numbers["exitTime1"]);
         if (exit != 0) {
             EXPECT_GE(exit, kFirstLaunch);
@@ -76,6 +86,8 @@ TEST_F(KilledGame, EveryLaunchAfterAKillComesToTheHudWithAWholeSave) {
     Random random(kills);
     int64_t now = kFirstLaunch;
     for (int kill = 1; kill <= kills; ++kill, now += kSecondsBetweenLaunches) {
+        if (kill % kKillsPerPlayer == 1)
+            options.dataFolder = m_pFolder.Path() / fmt::format("player{}", kill / kKillsPerPlayer + 1);
         // One kill in four cuts a launch short, on its way to the HUD.
         const bool duringLaunch = random.Range(0, 4) == 0;
         const int milliseconds = random.Range(0, duringLaunch ? kMaxPlayMilliseconds / 2 : kMaxPlayMilliseconds);
