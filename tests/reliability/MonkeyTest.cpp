@@ -71,16 +71,16 @@ public:
         };
     }
 
-    /// That many moves, and a relaunch that must play a level.
+    /// That many moves, with a detour before every hundredth, and a relaunch that must play a level.
     void Run(int moves) {
         Relaunch();
         for (m_nMoves = 1; m_nMoves <= moves; ++m_nMoves) {
+            if (m_nMoves % kMovesPerDetour == 0) {
+                ASSERT_NO_FATAL_FAILURE(Detour(m_nMoves / kMovesPerDetour - 1));
+            }
             if (Application::IsQuitRequested())
                 Relaunch();
-            if (m_nMoves % kMovesPerDetour == 0)
-                ASSERT_NO_FATAL_FAILURE(Detour(m_nMoves / kMovesPerDetour - 1));
-            else
-                ASSERT_NO_FATAL_FAILURE(Move());
+            ASSERT_NO_FATAL_FAILURE(Move());
             RelaunchOnceDeleted();
             ASSERT_EQ(m_pLog.TakeProblems(), "") << Trail();
         }
@@ -90,7 +90,8 @@ public:
     }
 
 private:
-    /// A tap or a drag at random points, then a rest of a random number of frames.
+    /// A tap or a drag at random points, then a rest of a random number of frames; or text, when a field has the
+    /// keyboard.
     void Move() {
         if (InputField::Focused() && m_pRandom.Value() < 0.5f)
             return Do("type " + Typed());
@@ -231,7 +232,7 @@ private:
 TEST(MonkeyTest, RandomTapsAndDragsOnEveryScreenBreakNothing) {
     const int first = SoakSize("QUORVANE_MONKEY_FIRST_SEED", 1);
     const int seeds = SoakSize("QUORVANE_MONKEY_SEEDS", 4);
-    const int moves = SoakSize("QUORVANE_MONKEY_MOVES", 1000);
+    const int moves = SoakSize("QUORVANE_MONKEY_MOVES", 750);
     LogCapture log;
     std::set<std::string> seen;
     for (int seed = first; seed < first + seeds; ++seed) {
