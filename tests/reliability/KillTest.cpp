@@ -54,14 +54,21 @@ protected:
     /// What a frame changes together stays together: gold goes up with the gold ever earned, and the two halves of the
     /// moment of the last save belong to one moment. Both databases pass their own check.
     void ExpectWholeFrames(int64_t lastLaunch) const {
+        // A kill before the game has made a file, or its table, leaves nothing to check there.
         for (const char* file : {"prefs.sqlite", "services.sqlite"}) {
+            if (!std::filesystem::exists(options.dataFolder / file))
+                continue;
             const std::vector<SqlRow> check = Database(options.dataFolder / file).Run("PRAGMA integrity_check");
             ASSERT_EQ(std::get<std::string>(check.at(0).at(0)), "ok") << file;
         }
         std::map<std::string, int64_t> numbers;
-        for (const SqlRow& row : Database(options.dataFolder / "prefs.sqlite").Run("SELECT key, value FROM prefs")) {
-            if (const auto* number = std::get_if<int64_t>(&row[1]))
-                numbers[std::get<std::string>(row[0])] = *number;
+        if (std::filesystem::exists(options.dataFolder / "prefs.sqlite")) {
+            Database save(options.dataFolder / "prefs.sqlite");
+            const bool made = !save.Run("SELECT 1 FROM sqlite_master WHERE name = 'prefs'").empty();
+            for (const SqlRow& row : made ? save.Run("SELECT key, value FROM prefs") : std::vector<SqlRow>{}) {
+                if (const auto* number = std::get_if<int64_t>(&row[1]))
+                    numbers[std::get<std::string>(row[0])] = *number;
+            }
         }
         if (numbers.contains("gold")) {
             const int gold = NumberEncripter::Decrypt(static_cast<int>(numbers["gold"]));
