@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* kStreams[] = {"input", "output", "errors"};
 
+int StatusOf(int waitStatus) {
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
 } // namespace
 
 std::string BuiltProgram(std::string_view name) {
@@ -56,8 +60,16 @@ void ChildProcess::SendSignal(int signal) const {
 
 int ChildProcess::Wait() {
     if (int status = 0; m_nId > 0 && waitpid(std::exchange(m_nId, 0), &status, 0) > 0)
-        m_nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        m_nStatus = StatusOf(status);
     return m_nStatus;
+}
+
+bool ChildProcess::HasEnded() {
+    if (int status = 0; m_nId > 0 && waitpid(m_nId, &status, WNOHANG) == m_nId) {
+        m_nId = 0;
+        m_nStatus = StatusOf(status);
+    }
+    return m_nId == 0;
 }
 
 std::string ChildProcess::Output() const {

@@ -20,6 +20,8 @@ public:
     void SendSignal(int signal) const;
     /// Its exit status, or 128 plus the signal that ended it.
     int Wait();
+    /// Whether it has ended, without waiting; `Wait` gives its status then.
+    bool HasEnded();
 
     /// What it has written so far.
     std::string Output() const;

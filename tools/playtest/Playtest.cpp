@@ -91,13 +91,15 @@ bool Playtest::Serve(std::istream& commands, std::ostream& answers) {
 void Playtest::Step() {
     if (Application::IsQuitRequested())
         return;
-    if (!m_pClock) {
+    if (m_pClock) {
+        Web::WaitForReplies();
+        m_pClock->Advance(kFrameSeconds);
+        m_pHost.Step(kFrameSeconds);
+    } else {
         m_pHost.Step(m_pPacer.WaitForFrame());
-        return;
     }
-    Web::WaitForReplies();
-    m_pClock->Advance(kFrameSeconds);
-    m_pHost.Step(kFrameSeconds);
+    if (afterStep)
+        afterStep();
 }
 
 void Playtest::RunFor(double seconds) {

@@ -58,6 +58,9 @@ public:
 
     DesktopHost& Host() { return m_pHost; }
 
+    /// Runs after each frame, for a test that watches every one.
+    Action afterStep;
+
 private:
     /// None in real time.
     std::shared_ptr<ManualClock> m_pClock;

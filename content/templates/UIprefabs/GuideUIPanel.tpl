@@ -4,7 +4,7 @@ node GuideUIPanel stretch=0
     Button sinks=false greys=false
     node mask stretch=0 active=false
         Image color=shade/0.62
-    node dialogue_fixed pos=0,-740 size=980,300 active=false
+    node dialogue_fixed anchor=bottom pos=0,220 size=980,300 active=false
         Image sprite=ui/bubble
         node miner anchor=top-left pivot=bottom pos=210,-24
             Image sprite=ui/guide
