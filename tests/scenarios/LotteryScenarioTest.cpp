@@ -2,8 +2,10 @@
 #include "cash/net/GameCashConfigs.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
+#include "data/tables/GameConfiguration.h"
 #include "desktop/standins/StandIns.h"
 #include "desktop/standins/TestAds.h"
+#include "engine/input/Gestures.h"
 #include "engine/render/Sprite.h"
 #include "events/AnalyticsEvents.h"
 #include "events/CashEvents.h"
@@ -256,6 +258,30 @@ TEST_F(LotteryScenario, TheJackpotGrowsOnlyWhileTheScreenIsOpen) {
 
     Play("tap LeftButton\nuntil WithDrawalUIPanel\ngone DrwaUIPanel\nrun 11");
     EXPECT_EQ(shown.GetText(), grown);
+}
+
+TEST_F(LotteryScenario, ATimedPacketTakesNoTapUntilItHasAppeared) {
+    GameConfiguration::Instance().REDPACKET_POPUP_TIME_WAIT = 4;
+    const EventRecorder<RedPacketShowEvent> shown;
+    const EventRecorder<RedPacketOpenEvent> opened;
+    Rig(LotteryType::Gold, 5, 70);
+    Play("tap RedDrwaButton\nuntil CongraUIPanel\nrun 0.6");
+    const Vec2 confirm = Gestures::CenterOf(*Playtest::Require("ConfirmButton").front());
+    ASSERT_EQ(shown.Count(), 0);
+    ASSERT_TRUE(Game().StepUntil([&] { return shown.Count() > 0; }, 3));
+
+    // The packet's open button lies where the reward screen's is, and it is still faint.
+    Game().Step();
+    Game().Step();
+    Game().Tap(confirm);
+    Play("run 1");
+    EXPECT_EQ(opened.Count(), 0);
+    EXPECT_EQ(PanelManager::TopPanel()->uiName, "SpecialRedpacketUIPanel");
+    EXPECT_TRUE(PanelManager::IsOpen("CongraUIPanel"));
+    EXPECT_EQ(State().Gold(), 0);
+
+    Play("tap Buttons/open");
+    EXPECT_EQ(opened.Count(), 1);
 }
 
 } // namespace

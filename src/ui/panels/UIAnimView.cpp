@@ -15,9 +15,15 @@ void UIAnimView::OnCreate() {
 void UIAnimView::Shown() {
     InterruptAll();
     UIBase::Shown();
-    SetDeliversTaps(true);
+    // A screen that pops up under a finger, while it is still faint or small, must not take the tap that was meant
+    // for what the player sees.
+    SetDeliversTaps(false);
     Logger::Guard([this] { OnAnimalShowBegin(); });
-    PlayAll(&UIAnimation::PlayShow, {this, &UIAnimView::OnAnimalShowEnd});
+    const auto shownInFull = [this] {
+        SetDeliversTaps(true);
+        OnAnimalShowEnd();
+    };
+    PlayAll(&UIAnimation::PlayShow, {this, shownInFull});
 }
 
 void UIAnimView::Hidden() {

@@ -6,8 +6,8 @@ namespace qv {
 
 class UIAnimation;
 
-/// A screen that comes and goes with the `UIAnimation`s on its active objects. While it hides it still takes taps,
-/// and delivers none. A showing that is cut short ends before whatever cuts it short begins.
+/// A screen that comes and goes with the `UIAnimation`s on its active objects. While it shows and while it hides it
+/// takes taps, and delivers none. A showing that is cut short ends before whatever cuts it short begins.
 class UIAnimView : public UIBase {
 public:
     static void Fields(auto&& field) { field("effectGos", &UIAnimView::effectGos); }
