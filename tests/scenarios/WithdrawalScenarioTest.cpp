@@ -12,6 +12,7 @@
 #include "events/ProgressionEvents.h"
 #include "gameplay/level/LevelSceneManager.h"
 #include "playtest/Autoplay.h"
+#include "progression/redpacket/RedpacketModule.h"
 #include "scenarios/Scenario.h"
 #include "support/host/EventRecorder.h"
 #include "ui/panels/PanelManager.h"
@@ -247,6 +248,19 @@ TEST_F(WithdrawalScenario, TheScreenOpensByItselfOnceAndThenWithoutAnAd) {
     Close();
     Play("run 1");
     EXPECT_EQ(Interstitials(), 2);
+}
+
+TEST_F(WithdrawalScenario, TheRewardScreenUnderTheScreenThatOpenedByItselfShowsTheBalanceThatIsLeft) {
+    GivePoints(2999);
+    RedpacketModule::ShowRedpacket(RedpacketType::BuriedRedpacket);
+    Play("until SpecialRedpacketUIPanel\nrun 0.6\ntap Buttons/open\nuntil WithDrawalUIPanel\nrun 0.6");
+    ASSERT_TRUE(PanelManager::IsOpen("CongraUIPanel"));
+    ChooseRedRow(1);
+    Play("tap RedWithdraw");
+    Dismiss("提现成功");
+    Close();
+    ASSERT_LT(Cash().CashPoint(), 3000);
+    Play(fmt::format("expect Rednum {}/50000", Cash().CashPoint()));
 }
 
 TEST_F(WithdrawalScenario, ADeviceLoginIsAskedForWeChatFirst) {

@@ -14,6 +14,7 @@
 #include "data/tables/ConfigManager.h"
 #include "data/tables/ItemConfigLoader.h"
 #include "events/CashEvents.h"
+#include "events/ProgressionEvents.h"
 #include "platform/ads/Advertisement.h"
 #include "progression/rewards/Reward.h"
 #include "ui/panels/PanelManager.h"
@@ -50,6 +51,18 @@ void CongraUIPanel::OnStart() {
     SetRewardItems();
     if (GameCashConfigs::Instance().NormalPanelShowNativeAd)
         Advertisement::Instance()->ShowNativeAd("通用奖励界面");
+}
+
+void CongraUIPanel::OnRegister() {
+    Events<DataGoldChangedEvent>::Register({this, &CongraUIPanel::OnGoldChanged});
+    Events<CashPointChangedEvent>::Register({this, &CongraUIPanel::OnCashPointChanged});
+    Events<WithDrawalStateChangeEvent>::Register({this, &CongraUIPanel::OnWithdrawalStateChanged});
+}
+
+void CongraUIPanel::OnUnRegister() {
+    Events<DataGoldChangedEvent>::Unregister({this, &CongraUIPanel::OnGoldChanged});
+    Events<CashPointChangedEvent>::Unregister({this, &CongraUIPanel::OnCashPointChanged});
+    Events<WithDrawalStateChangeEvent>::Unregister({this, &CongraUIPanel::OnWithdrawalStateChanged});
 }
 
 void CongraUIPanel::SetRewardItems() {

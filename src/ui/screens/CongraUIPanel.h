@@ -11,6 +11,9 @@
 namespace qv {
 
 class WithDrawModule;
+struct CashPointChangedEvent;
+struct DataGoldChangedEvent;
+struct WithDrawalStateChangeEvent;
 
 struct CongraUIPanelManifest : UIManifest {
     Control<GridLayout> gridRewards{this, "CongratulationView/Bg/Rewards"};
@@ -44,13 +47,19 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
     void OnClose() override;
     void OnDestroy() override;
     void OnAnimalHideBegin() override;
     void OnAnimalHideEnd() override;
 
     void SetRewardItems();
+    /// Also while the screen is up, since a withdrawal screen may open over it and spend the balance.
     void SetCoinAndRedpacketWithdraw();
+    void OnGoldChanged(const DataGoldChangedEvent&) { SetCoinAndRedpacketWithdraw(); }
+    void OnCashPointChanged(const CashPointChangedEvent&) { SetCoinAndRedpacketWithdraw(); }
+    void OnWithdrawalStateChanged(const WithDrawalStateChangeEvent&) { SetCoinAndRedpacketWithdraw(); }
     void RecycleItems();
 
     /// True once an opening.
