@@ -6,9 +6,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>") # Thin archives: nothing is copied.
 
 # Single precision must round alike on every processor, so nothing is contracted.
-add_compile_options(-Wall -Wextra -Wshadow=local -Werror -Wno-missing-field-initializers -ffp-contract=off)
-# GCC 12 raises these on sound standard-library code once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wshadow=local)
+    # GCC 12 raises these on sound standard-library code once it optimises.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang builds only the fuzzers; this is its nearest match to GCC's local shadowing.
+    add_compile_options(-Wshadow-uncaptured-local)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
