@@ -22,6 +22,8 @@ public:
 
     /// The calls so far that fit, oldest first.
     std::vector<WebCall> Calls(std::string_view urlPart = {}) const;
+    /// Drops the record of the calls so far, for a host that outlives many runs.
+    void ForgetCalls() { m_pCalls.clear(); }
 
     void Start(const WebCall& call, Answer answer) override;
     void Poll() override;

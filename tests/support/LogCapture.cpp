@@ -27,4 +27,10 @@ std::string LogCapture::Everything() const {
     return m_strEverything;
 }
 
+void LogCapture::Forget() {
+    const std::lock_guard lock(m_pMutex);
+    m_strProblems.clear();
+    m_strEverything.clear();
+}
+
 } // namespace qv

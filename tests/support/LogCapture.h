@@ -18,6 +18,8 @@ public:
     bool TakeProblem(std::string_view text) { return TakeProblems().find(text) != std::string::npos; }
     /// Every line of every kind so far.
     std::string Everything() const;
+    /// Drops every line so far, for a host that outlives many runs.
+    void Forget();
 
 private:
     mutable std::mutex m_pMutex;

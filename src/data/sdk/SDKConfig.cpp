@@ -8,12 +8,19 @@
 namespace qv {
 
 std::shared_ptr<SDKConfig> ReadSdkConfig() {
-    std::shared_ptr<SDKConfig> config;
-    Logger::Guard([&] {
-        const std::optional<std::string> file = Resources::Content().Read(SDKConfig::kFile);
+    std::optional<std::string> file;
+    const bool read = Logger::Guard([&] {
+        file = Resources::Content().Read(SDKConfig::kFile);
         if (!file)
             throw std::runtime_error(std::string(SDKConfig::kFile) + " is missing");
-        const std::string json = EncrptManager::Instance().DecryptBase64(EncrptManager::kConfigKeyId, *file);
+    });
+    return read ? ReadSdkConfig(*file) : nullptr;
+}
+
+std::shared_ptr<SDKConfig> ReadSdkConfig(std::string_view file) {
+    std::shared_ptr<SDKConfig> config;
+    Logger::Guard([&] {
+        const std::string json = EncrptManager::Instance().DecryptBase64(EncrptManager::kConfigKeyId, file);
         config = std::make_shared<SDKConfig>(JsonRecords::Parse<SDKConfig>(json));
     });
     return config;

@@ -146,5 +146,7 @@ struct SDKConfig {
 /// Decrypts the configuration file; `EncriptIniter` must have run. None, with a logged exception, when
 /// the file is missing or damaged.
 std::shared_ptr<SDKConfig> ReadSdkConfig();
+/// The same for the file's bytes.
+std::shared_ptr<SDKConfig> ReadSdkConfig(std::string_view file);
 
 } // namespace qv

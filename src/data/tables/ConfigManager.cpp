@@ -68,10 +68,12 @@ float ConfigManager::progress() {
 
 std::optional<XmlTable> ConfigManager::GetDocument(std::string_view name) {
     const Asset<TextAsset> text = Resources::Load<TextAsset>(Format("xml/{0}", name));
-    if (!text)
-        return std::nullopt;
+    return text ? ReadDocument(name, text->bytes) : std::nullopt;
+}
+
+std::optional<XmlTable> ConfigManager::ReadDocument(std::string_view name, std::string_view bytes) {
     try {
-        return XmlTable::Parse(ResPacker::Unpack(text->bytes).value_or(text->bytes));
+        return XmlTable::Parse(ResPacker::Unpack(bytes).value_or(std::string(bytes)));
     } catch (const std::exception& error) {
         Logger::LogException(std::runtime_error(Format("table {0} is damaged: {1}", name, error.what())));
         return std::nullopt;

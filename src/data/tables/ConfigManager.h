@@ -40,6 +40,8 @@ public:
 
     /// The table "xml/<name>", packed or plain. None when it is missing and, with a logged error, when it is damaged.
     static std::optional<XmlTable> GetDocument(std::string_view name);
+    /// The same for the bytes of that table's file.
+    static std::optional<XmlTable> ReadDocument(std::string_view name, std::string_view bytes);
 
 private:
     using LoaderPtr = std::shared_ptr<ConfigLoaderBase>;
