@@ -112,9 +112,13 @@ public:
     }
 };
 
-/// `move` is given the `LevelModule`, and answers whether it moved.
+/// `move` is given the `LevelModule`, and answers whether it moved. Before a level runs there is none to move.
 ECommandResult MoveMap(const auto& move, std::string_view refusal, std::string& msg, CommandResults& results) {
     const Handle<LevelModule> levels = GameApp::GetModule<LevelModule>();
+    if (!levels) {
+        msg = "no level is running";
+        return ECommandResult::Refused;
+    }
     results.emplace_back("origin", levels->MapLevelId());
     if (!move(*levels)) {
         msg = refusal;

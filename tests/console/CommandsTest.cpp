@@ -33,6 +33,8 @@ TEST_F(CommandsTest, EachLineGetsItsReply) {
         {"@levelup 2", R"({"code":0, "msg":"", "data":{"origin":1,"new":3}})"},
         {"@levelto 2", R"({"code":0, "msg":"", "data":{"origin":3,"new":2}})"},
         {"@goto there", R"({"code":3, "msg":"param maplevel value is invalid"})"},
+        {"@goto 1002", R"({"code":4, "msg":"no level is running"})"},
+        {"@forward", R"({"code":4, "msg":"no level is running"})"},
         {"@get",
          "{\"code\":2, \"msg\":\"missing args.\ndesc: get game attribute value\nusage: get attr\nattr options:\n"
          "gold\t\tthis is gold attr, params: int\ncashpoint\t\tthis is cashpoint attr, params: int\n\"}"},
