@@ -12,6 +12,7 @@ constexpr FuzzTarget kTargets[] = {
     {"server_reply", &fuzz::ReadServerReply}, {"sdk_config", &fuzz::ReadSdkConfigFile},
     {"cash_config", &fuzz::ReadCashConfig},   {"saved_values", &fuzz::ReadSavedValues},
     {"console", &fuzz::ReadConsoleLines},     {"template", &fuzz::ReadTemplateText},
+    {"level", &fuzz::ReadLevelFile},
 };
 
 } // namespace

@@ -13,5 +13,6 @@ void ReadCashConfig(std::string_view input);
 void ReadSavedValues(std::string_view input);
 void ReadConsoleLines(std::string_view input);
 void ReadTemplateText(std::string_view input);
+void ReadLevelFile(std::string_view input);
 
 } // namespace qv::fuzz

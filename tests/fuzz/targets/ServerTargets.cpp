@@ -4,6 +4,8 @@
 #include "cash/net/GameCashConfigs.h"
 #include "cash/net/GameCashNetwork.h"
 #include "cash/withdraw/WithdrawCfgLoader.h"
+#include "core/log/Logger.h"
+#include "core/records/JsonUtil.h"
 #include "data/cipher/EncrptManager.h"
 #include "data/sdk/SDKConfig.h"
 #include "data/tables/ConfigManager.h"
@@ -13,15 +15,19 @@
 #include "platform/native/WxPlatform.h"
 #include "services/Wire.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qv {
 namespace {
 
 constexpr int kUserId = 7;
 
-/// One operation of a client, and whether its contract promises an answer whatever the reply.
+/// One operation of a client, whether its contract promises an answer whatever the reply, and the members of its
+/// reply that carry a secret, which the log must never hold, nor the reply's cipher text then.
 struct Exchange {
     bool alwaysAnswers;
     void (*send)(int& answers);
+    std::array<std::string_view, 2> secrets = {};
 };
 
 /// A callback that counts its calls, of any signature.
@@ -47,8 +53,8 @@ void Login(int& answers, bool byWeChat) {
 }
 
 const Exchange kExchanges[] = {
-    {true, [](int& n) { Login(n, false); }},
-    {true, [](int& n) { Login(n, true); }},
+    {true, [](int& n) { Login(n, false); }, {"thirdparty_token"}},
+    {true, [](int& n) { Login(n, true); }, {"thirdparty_token"}},
     {true, [](int& n) { Network().UploadUserInfo(Counter(n), kUserId, 1.5f, 3, 10, "did", "organic"); }},
     {true, [](int& n) { Network().ResetUserInfo(Counter(n), kUserId, UserDataKeys{"gold"}); }},
     {true, [](int& n) { Network().SignUserActivity(Counter(n), kUserId, 2, 3); }},
@@ -72,10 +78,44 @@ const Exchange kExchanges[] = {
          Network().QueryUserData(Counter(n), kUserId, UserDataKeys{"gold", "level"});
      }},
     {false, [](int& n) { Network().QueryShuMengCheckData(Counter(n), "did"); }},
-    {true, [](int& n) { WxPlatform::Instance().GetAccessToken("code", Counter(n)); }},
-    {true, [](int& n) { WxPlatform::Instance().RefreshToken(Counter(n)); }},
+    {true,
+     [](int& n) { WxPlatform::Instance().GetAccessToken("code", Counter(n)); },
+     {"access_token", "refresh_token"}},
+    {true, [](int& n) { WxPlatform::Instance().RefreshToken(Counter(n)); }, {"access_token", "refresh_token"}},
     {true, [](int& n) { WxPlatform::Instance().RequestUserInfo(Counter(n)); }},
 };
+
+/// Adds the text values of that member, at any depth.
+void FindTexts(const Json& value, std::string_view member, std::vector<std::string>& texts) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) {
+            if (key == member && child.is_string())
+                texts.push_back(child.get<std::string>());
+            FindTexts(child, member, texts);
+        }
+    } else if (value.is_array()) {
+        for (const Json& child : value)
+            FindTexts(child, member, texts);
+    }
+}
+
+/// The secrets of a reply's JSON that are long enough to tell, and that no other part of the text repeats.
+std::vector<std::string> SecretsIn(std::string_view json, const Exchange& exchange) {
+    std::vector<std::string> texts;
+    std::shared_ptr<const Json> root;
+    if (!Logger::Guard([&] { root = JsonUtil::Parse(json); }))
+        return texts;
+    for (const std::string_view member : exchange.secrets) {
+        if (!member.empty())
+            FindTexts(*root, member, texts);
+    }
+    std::erase_if(texts, [json](const std::string& text) {
+        const size_t first = json.find(text);
+        return text.size() < 8 || first == std::string_view::npos ||
+               json.find(text, first + 1) != std::string_view::npos;
+    });
+    return texts;
+}
 
 /// The statuses that a reply may come with.
 constexpr int kStatuses[] = {200, 200, 201, 204, 302, 400, 404, 500};
@@ -102,6 +142,13 @@ void fuzz::ReadServerReply(std::string_view input) {
     game.Settle();
     FuzzCheck(answers <= 1, "an operation answered twice");
     FuzzCheck(answers == 1 || !exchange.alwaysAnswers, "an operation gave no answer");
+    if (!exchange.secrets[0].empty()) {
+        const std::string log = game.m_pLog.Everything();
+        for (const std::string& secret : SecretsIn(body, exchange))
+            FuzzCheck(log.find(secret) == std::string::npos, "a secret of the reply was logged");
+        FuzzCheck(!(flags & 8) || body.size() < 16 || log.find(game.m_pReply.body) == std::string::npos,
+                  "the reply's cipher text was logged");
+    }
     game.Forget();
 }
 

@@ -1,8 +1,9 @@
-// What the game reads back of its own: the saved preferences, the tester's console lines, and template texts.
+// What the game reads back of its own: the saved preferences, the tester's console lines, and its content's texts.
 #include "cash/account/GameCashState.h"
 #include "console/Commands.h"
 #include "data/cipher/EncrptManager.h"
 #include "data/state/GameState.h"
+#include "data/tables/LevelReader.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Template.h"
 #include "fuzz/targets/FuzzGame.h"
@@ -48,6 +49,17 @@ void Store(std::string_view line) {
     default: Prefs::SetString(key, value); break;
     }
 }
+
+/// Content of one file, which every name finds.
+class OneFile final : public ContentSource {
+public:
+    explicit OneFile(std::string_view bytes) : m_strBytes(bytes) {}
+
+    std::optional<std::string> Read(std::string_view) const override { return m_strBytes; }
+
+private:
+    std::string m_strBytes;
+};
 
 } // namespace
 
@@ -96,6 +108,16 @@ void fuzz::ReadTemplateText(std::string_view input) {
     } catch (const std::exception&) {
     }
     game.Step();
+    game.Forget();
+}
+
+/// A level's file of placements, read against the real "bury_config". Malformed text raises.
+void fuzz::ReadLevelFile(std::string_view input) {
+    FuzzGame& game = FuzzGame::Get();
+    try {
+        LevelAssetData::Load(OneFile(input), "levelAssets/1001");
+    } catch (const std::exception&) {
+    }
     game.Forget();
 }
 
