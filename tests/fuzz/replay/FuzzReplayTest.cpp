@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace qv {
+
+void PrintTo(const FuzzTarget& target, std::ostream* stream) {
+    *stream << target.name;
+}
+
 namespace {
 
 /// Every input that scripts/fuzz has kept for a target, its seeds and its finds, read through the same entry function
@@ -37,12 +42,16 @@ TEST_P(FuzzReplayTest, EveryKeptInputReadsCleanly) {
             GetParam().read(ReadFile(file).value());
         } catch (const FuzzFault& fault) {
             ADD_FAILURE() << fault.what;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "it raised: " << error.what();
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, FuzzReplayTest, testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()),
-                         [](const testing::TestParamInfo<FuzzTarget>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FuzzTarget>& target) {
+                             return std::string(target.param.name);
+                         });
 
 } // namespace
 } // namespace qv
