@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/Singleton.h"
+#include "engine/base/Statics.h"
 
 #include <map>
 #include <string>
@@ -10,8 +10,11 @@ namespace qv {
 
 /// The AES keys, by id, so that no caller holds key material. An id without a key passes its content through
 /// unchanged. Content that does not decrypt raises `CipherError`.
-class EncrptManager : public Singleton<EncrptManager> {
+class EncrptManager {
 public:
+    /// Its own `Static`, not a `Singleton`: the content build encrypts with it, and links no more than the engine.
+    static EncrptManager& Instance() { return Static<EncrptManager>(); }
+
     /// The saved blobs of the player's state and the cash account.
     static constexpr int kStoreKeyId = 0;
     /// The SDK configuration file.
