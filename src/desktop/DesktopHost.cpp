@@ -3,13 +3,16 @@
 #include "app/Launcher.h"
 #include "app/RegisterGame.h"
 #include "desktop/Servers.h"
-#include "desktop/standins/StandIns.h"
 #include "engine/scene/Scene.h"
 #include "settings/BuildSettings.h"
 
 #include <fmt/format.h>
 
 #include <random>
+
+#if QUORVANE_DEVELOPMENT
+#include "desktop/standins/StandIns.h"
+#endif
 
 namespace qv {
 namespace {
