@@ -188,6 +188,8 @@ std::string Commands::Execute(std::string_view commandline) {
     return Commander::Instance().Execute(commandline);
 }
 
+#if QUORVANE_DEVELOPMENT
+
 void Commands::ShowUI() {
     PanelManager::OpenPanel<CommandUIPanel>();
 }
@@ -195,5 +197,7 @@ void Commands::ShowUI() {
 void Commands::HideUI() {
     PanelManager::ClosePanel<CommandUIPanel>();
 }
+
+#endif
 
 } // namespace qv

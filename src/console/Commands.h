@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/BuildSettings.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,11 @@ public:
     /// Runs a line such as "@add gold 100", and answers {"code":0, "msg":"", "data":{"origin":0,"new":100}}.
     static std::string Execute(std::string_view commandline);
 
-    /// Opens and closes the console's screen.
+#if QUORVANE_DEVELOPMENT
+    /// Opens and closes the console's screen, which only a development build has.
     static void ShowUI();
     static void HideUI();
+#endif
 };
 
 } // namespace qv

@@ -44,7 +44,9 @@ void SettingsUIPanel::OnCreate() {
                  {Manifest.btnYonghuxieyi, &SettingsUIPanel::UserProtocolClick},
                  {Manifest.btnZhendong, &SettingsUIPanel::ShakeClick},
                  {Manifest.btnDeleteBtn, &SettingsUIPanel::DeleteUser}});
+#if QUORVANE_DEVELOPMENT
     WireTesterView();
+#endif
 }
 
 void SettingsUIPanel::OnStart() {
@@ -113,6 +115,8 @@ void SettingsUIPanel::DeleteUser() {
                                DialogType::SURE_AND_CANCEL, onAnswer);
 }
 
+#if QUORVANE_DEVELOPMENT
+
 void SettingsUIPanel::WireTesterView() {
     SettingsTesterManifest& tester = Manifest.tester;
     tester.Init(Object());
@@ -144,6 +148,19 @@ void SettingsUIPanel::OnGMAddGold10W() {
     Commands::Execute("@add gold 100000");
 }
 
+void SettingsUIPanel::OnGMGotoLevel16() {
+    GMGoto(16);
+}
+void SettingsUIPanel::OnGMGotoLevel31() {
+    GMGoto(31);
+}
+void SettingsUIPanel::OnGMGotoLevel51() {
+    GMGoto(51);
+}
+void SettingsUIPanel::OnGMGotoLevel76() {
+    GMGoto(76);
+}
+
 void SettingsUIPanel::OnGMGotoInput() {
     const std::string& typed = Manifest.tester.inputGmInputLevel->Value();
     if (typed.empty())
@@ -153,8 +170,14 @@ void SettingsUIPanel::OnGMGotoInput() {
     GMGoto(level);
 }
 
+void SettingsUIPanel::OnGMViewClose() {
+    Manifest.tester.traGMview->SetActive(false);
+}
+
 void SettingsUIPanel::GMGoto(int nLevel) {
     Commands::Execute(Format("@goto {0}", int64_t{GameConfiguration::Instance().ENTRY_MAP_ID} + nLevel));
 }
+
+#endif
 
 } // namespace qv

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/canvas/InputField.h"
+#include "settings/BuildSettings.h"
 #include "ui/panels/UIAnimView.h"
 #include "ui/panels/UIManifest.h"
 
 namespace qv {
 
-/// The tester view, which only the template of a development build has.
+#if QUORVANE_DEVELOPMENT
+/// The tester view, which only a development build has.
 struct SettingsTesterManifest : UIManifest {
     Control<Button> btnGM{this, "SettingsView/GM"};
     Control<SceneObject> traGMview{this, "SettingsView/GMview"};
@@ -22,6 +24,7 @@ struct SettingsTesterManifest : UIManifest {
     Control<InputField> inputGmInputLevel{this, "SettingsView/GMview/bg/Text (1)/gmInputLevel"};
     Control<Button> btnGmclose{this, "SettingsView/GMview/gmclose"};
 };
+#endif
 
 struct SettingsUIPanelManifest : UIManifest {
     Control<Text> txtText{this, "SettingsView/Bg/Title/Text"};
@@ -33,7 +36,9 @@ struct SettingsUIPanelManifest : UIManifest {
     Control<Button> btnZhendong{this, "SettingsView/Bg/zhendong"};
     Control<Button> btnYinyue{this, "SettingsView/Bg/yinyue"};
     Control<Button> btnDeleteBtn{this, "SettingsView/Bg/deleteBtn"};
+#if QUORVANE_DEVELOPMENT
     SettingsTesterManifest tester;
+#endif
 };
 
 /// The switches for music, sound and vibration, the links to the makers, and the deletion of the user.
@@ -58,19 +63,21 @@ private:
     void ShowSwitches() const;
     static void FollowMusicSwitch();
 
+#if QUORVANE_DEVELOPMENT
     void WireTesterView();
     void OnGMForwardLevel();
     void OnGMDelUser();
     void OnGMAddGold1W();
     void OnGMAddGold10W();
-    void OnGMGotoLevel16() { GMGoto(16); }
-    void OnGMGotoLevel31() { GMGoto(31); }
-    void OnGMGotoLevel51() { GMGoto(51); }
-    void OnGMGotoLevel76() { GMGoto(76); }
+    void OnGMGotoLevel16();
+    void OnGMGotoLevel31();
+    void OnGMGotoLevel51();
+    void OnGMGotoLevel76();
     void OnGMGotoInput();
-    void OnGMViewClose() { Manifest.tester.traGMview->SetActive(false); }
+    void OnGMViewClose();
     /// Counted from the first level.
     static void GMGoto(int nLevel);
+#endif
 };
 
 } // namespace qv
