@@ -5,6 +5,10 @@ set(QUORVANE_SETTINGS ${development_file} CACHE FILEPATH "The build's keys, addr
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SETTINGS})
 file(READ ${QUORVANE_SETTINGS} settings)
 file(READ ${development_file} development_settings)
+string(JSON kind ERROR_VARIABLE unreadable TYPE "${settings}")
+if(unreadable OR NOT kind STREQUAL "OBJECT")
+    message(FATAL_ERROR "The settings file is not a JSON object.")
+endif()
 
 # quorvane_setting(variable path pattern [COMMON]): reads the value at a dotted path, which must match the pattern.
 # A production build may not share it with the development settings, unless it is COMMON.

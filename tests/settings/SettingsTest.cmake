@@ -19,6 +19,11 @@ endfunction()
 
 expect("${sound}" "")
 
+string(FIND "${sound}" "\"sdk\"" cut)
+string(SUBSTRING "${sound}" 0 ${cut} settings)
+expect("${settings}" "settings file is not a JSON object")
+expect("[1, 2]" "settings file is not a JSON object")
+
 string(JSON settings REMOVE "${sound}" cipher storeKey)
 expect("${settings}" "cipher.storeKey is missing")
 
