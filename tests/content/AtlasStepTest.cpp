@@ -5,6 +5,8 @@
 #include "content/art/Bitmap.h"
 #include "engine/text/Values.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace qv {

@@ -5,6 +5,8 @@
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <span>
 
 namespace qv {

@@ -5,6 +5,8 @@
 #include "java/TheMachine.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace qv {

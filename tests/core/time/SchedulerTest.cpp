@@ -121,15 +121,15 @@ TEST_F(SchedulerTest, ATimeListSpacesItsItemsOut) {
     };
     TimeList<Hint> paced(1), instant(0);
     for (const char* name : {"a", "b"}) {
-        paced.AddItem(std::make_shared<Hint>(m_pTrace.Adds(name)));
-        instant.AddItem(std::make_shared<Hint>(m_pTrace.Adds("now")));
+        paced.AddItem(std::make_shared<Hint>(Hint{m_pTrace.Adds(name)}));
+        instant.AddItem(std::make_shared<Hint>(Hint{m_pTrace.Adds("now")}));
     }
     m_pScheduler.AddRepeatTimer(0, [&] {
         paced.Update();
         instant.Update();
     });
     EXPECT_EQ(Frames({0.6f, 0.6f, 0.6f, 0.1f}), "a now now | | b | |");
-    paced.AddItem(std::make_shared<Hint>(m_pTrace.Adds("c")));
+    paced.AddItem(std::make_shared<Hint>(Hint{m_pTrace.Adds("c")}));
     EXPECT_EQ(Frames({0.1f}), "c |");
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace qv {

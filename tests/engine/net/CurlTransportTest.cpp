@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "support/ScopedVariable.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 namespace qv {
