@@ -88,7 +88,8 @@ Vec2 GridLayout::BlockSize(const std::vector<SceneObject*>& items) const {
 void GridLayout::Arrange(const std::vector<SceneObject*>& items, Vec2 corner) {
     const int columns = ColumnsFor(static_cast<int>(items.size()));
     for (int index = 0; SceneObject * item : items) {
-        const Vec2 cell{static_cast<float>(index % columns), -static_cast<float>(index / columns)};
+        const int row = index / columns;
+        const Vec2 cell{static_cast<float>(index % columns), -static_cast<float>(row)};
         Place(*item, corner + cell * (m_vCellSize + m_vSpacing), m_vCellSize);
         ++index;
     }

@@ -25,7 +25,8 @@ float LimitOf(float length) {
 /// The point, in shares of a rectangle, at which the text and its rectangle meet.
 Vec2 AnchorOf(ETextAlign align) {
     const int index = static_cast<int>(align);
-    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    const int row = index / 3;
+    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 /// Glyphs are drawn larger for a magnified text, but in coarse steps, so that a tween does not ask for every size.

@@ -15,7 +15,7 @@ constexpr int kMaxSpreadSteps = 255;
 bool IsInterior(const GlyphShape& shape, int x, int y) {
     const int width = shape.box.width;
     const auto isFull = [&](int dx, int dy) {
-        return shape.coverage[static_cast<size_t>((y + dy) * width + x + dx)] >= 1;
+        return shape.coverage[static_cast<size_t>(y + dy) * width + x + dx] >= 1;
     };
     return x > 0 && y > 0 && x < width - 1 && y < shape.box.height - 1 && isFull(0, 0) && isFull(-1, 0) &&
            isFull(1, 0) && isFull(0, -1) && isFull(0, 1);
@@ -27,7 +27,7 @@ GlyphShape Spread(const GlyphShape& shape, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     const PixelRect& box = shape.box;
     GlyphShape wide{{box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach}};
-    wide.coverage.resize(static_cast<size_t>(wide.box.width * wide.box.height));
+    wide.coverage.resize(static_cast<size_t>(wide.box.width) * wide.box.height);
 
     struct PenPixel {
         int offset;
@@ -43,8 +43,8 @@ GlyphShape Spread(const GlyphShape& shape, float radius) {
 
     for (int y = 0; y < box.height; ++y) {
         for (int x = 0; x < box.width; ++x) {
-            const float coverage = shape.coverage[static_cast<size_t>(y * box.width + x)];
-            float* centre = &wide.coverage[static_cast<size_t>((y + reach) * wide.box.width + x + reach)];
+            const float coverage = shape.coverage[static_cast<size_t>(y) * box.width + x];
+            float* centre = &wide.coverage[static_cast<size_t>(y + reach) * wide.box.width + x + reach];
             if (IsInterior(shape, x, y)) {
                 *centre = 1;
             } else if (coverage > 0) {

@@ -53,7 +53,7 @@ Pixel Pixel::From(Color color) {
 Picture::Picture(int width, int height, Pixel fill) : m_nWidth(width), m_nHeight(height) {
     if (std::min(width, height) < 0 || std::max(width, height) > kMaxSide)
         throw std::length_error(fmt::format("a picture cannot be {} by {} pixels", width, height));
-    m_pPixels.assign(static_cast<size_t>(width * height), fill);
+    m_pPixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
 Picture Picture::DecodePng(std::string_view bytes, std::string_view file) {
@@ -71,7 +71,7 @@ Picture Picture::DecodePng(std::string_view bytes, std::string_view file) {
     picture.m_nHeight = surface->h;
     // Rows of four-byte pixels are never padded.
     const auto* pixels = static_cast<const Pixel*>(surface->pixels);
-    picture.m_pPixels.assign(pixels, pixels + surface->w * surface->h);
+    picture.m_pPixels.assign(pixels, pixels + static_cast<ptrdiff_t>(surface->w) * surface->h);
     return picture;
 }
 
@@ -114,7 +114,7 @@ void Picture::Desaturate() {
 size_t Picture::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
         throw std::out_of_range(fmt::format("the picture has no pixel {},{}", x, y));
-    return static_cast<size_t>(y * m_nWidth + x);
+    return static_cast<size_t>(y) * m_nWidth + x;
 }
 
 } // namespace qv

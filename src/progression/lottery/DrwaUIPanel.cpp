@@ -194,7 +194,8 @@ void DrwaUIPanel::SetLotterBtnState() {
 void DrwaUIPanel::SetJackpotVlaue() {
     const DateTime midnight =
         GameTime::GetZeroClockTime(GameTime::FromSinceEpochSeconds(GameTime::ServerSinceEpochSeconds()));
-    const int seconds = SaturateCast((GameTime::LocalMillSeconds() - midnight.TotalMilliseconds()) / 1000);
+    const int64_t wholeSeconds = (GameTime::LocalMillSeconds() - midnight.TotalMilliseconds()) / 1000;
+    const int seconds = SaturateCast(wholeSeconds);
     Logger::LogDebugFormat("总秒数:{0}", seconds);
     const float yuan = m_lotteryModule->GetCurJackpotValue(seconds);
     Manifest.txtJackpotValve->SetText(Format("{0:F2}元", yuan));

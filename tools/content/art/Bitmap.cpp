@@ -48,8 +48,9 @@ void Bitmap::Premultiply() {
 
 void Bitmap::Paste(const Bitmap& source, int x, int y, int border) {
     for (int row = -border; row < source.height + border; ++row) {
-        const auto from = source.pixels.begin() + std::clamp(row, 0, source.height - 1) * source.width;
-        auto to = pixels.begin() + (y + row) * width + x - border;
+        const auto from =
+            source.pixels.begin() + static_cast<ptrdiff_t>(std::clamp(row, 0, source.height - 1)) * source.width;
+        auto to = pixels.begin() + static_cast<ptrdiff_t>(y + row) * width + x - border;
         to = std::fill_n(to, border, from[0]);
         to = std::copy_n(from, source.width, to);
         std::fill_n(to, border, from[source.width - 1]);

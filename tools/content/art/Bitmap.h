@@ -27,7 +27,7 @@ struct Bitmap {
     /// Compressed for speed rather than size.
     std::string ToPng() const;
 
-    Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool IsOpaque() const;
     void Premultiply();
     /// Copies `source` with its top left at (x, y), and repeats its edge for `border` more pixels on every side.
