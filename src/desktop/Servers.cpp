@@ -32,7 +32,7 @@ std::shared_ptr<LocalServices> StartServices(const LaunchOptions& launch, const 
 } // namespace
 
 std::shared_ptr<LocalServices> ConnectServers(const LaunchOptions& launch, const std::filesystem::path& contentFolder,
-                                              std::shared_ptr<const IClock> clock) {
+                                              const std::shared_ptr<const IClock>& clock) {
     ServerAddresses& addresses = ServerAddresses::Instance();
     std::shared_ptr<LocalServices> services;
     for (std::string* address : {&addresses.cash, &addresses.weChat, &addresses.risk}) {
@@ -50,7 +50,7 @@ std::shared_ptr<LocalServices> ConnectServers(const LaunchOptions& launch, const
 #else
 
 std::shared_ptr<LocalServices> ConnectServers(const LaunchOptions&, const std::filesystem::path&,
-                                              std::shared_ptr<const IClock>) {
+                                              const std::shared_ptr<const IClock>&) {
     return nullptr;
 }
 

@@ -11,6 +11,6 @@ namespace qv {
 /// each address that the build settings leave empty, and gives them; they run by `clock`, or without one by the real
 /// clock. A production build does neither.
 std::shared_ptr<LocalServices> ConnectServers(const LaunchOptions& launch, const std::filesystem::path& contentFolder,
-                                              std::shared_ptr<const IClock> clock);
+                                              const std::shared_ptr<const IClock>& clock);
 
 } // namespace qv

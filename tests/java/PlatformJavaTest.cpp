@@ -32,9 +32,10 @@ protected:
     }
 
     void LogIn(std::string caller) {
-        Platform::Instance()->Login([this, caller](bool ok, const std::string& openid, const std::string& token) {
-            m_pAnswers.Add(Format("{0}:{1}{2}{3}", caller, ok, openid, token));
-        });
+        Platform::Instance()->Login(
+            [this, caller = std::move(caller)](bool ok, const std::string& openid, const std::string& token) {
+                m_pAnswers.Add(Format("{0}:{1}{2}{3}", caller, ok, openid, token));
+            });
     }
 
     std::shared_ptr<JavaClass> m_pPlugin;

@@ -35,7 +35,7 @@ protected:
     }
 
     void LaunchWithUpdate(std::string changes) {
-        options.prepareServices = [changes](LocalServices& services) {
+        options.prepareServices = [changes = std::move(changes)](LocalServices& services) {
             services.PatchConfig("versionupgrade", changes);
         };
         Launch();

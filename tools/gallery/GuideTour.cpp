@@ -2,14 +2,16 @@
 
 #include "playtest/Autoplay.h"
 
+#include <fmt/format.h>
+
 namespace qv {
 namespace {
 
 /// Plays on until the guide says that, and takes the picture.
 void ShootSaying(Tour& tour, std::string_view name, std::string_view words) {
     const auto says = [&] {
-        return std::ranges::any_of(std::array{"txt1", "txtleft", "txtright"}, [&](std::string path) {
-            return tour.Game().Execute("expect " + path + " " + std::string(words)).ok;
+        return std::ranges::any_of(std::array{"txt1", "txtleft", "txtright"}, [&](std::string_view path) {
+            return tour.Game().Execute(fmt::format("expect {} {}", path, words)).ok;
         });
     };
     Autoplay player(tour.Game());

@@ -79,7 +79,7 @@ Playtest::~Playtest() {
 bool Playtest::Serve(std::istream& commands, std::ostream& answers) {
     bool allOk = true;
     for (std::string line; std::getline(commands, line);) {
-        if (const size_t first = line.find_first_not_of(" \t\r"); first == line.npos || line[first] == '#')
+        if (const size_t first = line.find_first_not_of(" \t\r"); first == std::string::npos || line[first] == '#')
             continue;
         const PlaytestAnswer answer = Execute(line);
         answers << answer.json << std::endl;
@@ -139,7 +139,7 @@ std::string Playtest::Obstacle(SceneObject& object) {
         return "nothing takes a tap there";
 
     // A button's label is as good as the button, but a button on a panel is not the panel.
-    const Handle<SceneObject> top = hits.front();
+    const Handle<SceneObject>& top = hits.front();
     const Handle<SceneObject> receiver = PointerDispatcher::ClickReceiverOf(top);
     if (receiver != PointerDispatcher::ClickReceiverOf(&object) || (!receiver && !top->IsInside(object)))
         return fmt::format("'{}' takes the tap", top->Path());

@@ -75,7 +75,10 @@ const T* OrNull(const std::optional<T>& value) {
 
 /// The usual reader: a reply succeeds when it has "data", and `read` takes the answer from that.
 CashReader DataReader(Delegate<Action(const JsonView& data)> read, Action fail) {
-    return {[read](const CashReply& reply) { return reply.Data().HasValue() ? read(reply.Data()) : nullptr; }, fail};
+    return {[read = std::move(read)](const CashReply& reply) {
+                return reply.Data().HasValue() ? read(reply.Data()) : nullptr;
+            },
+            std::move(fail)};
 }
 
 int EffectOf(const JsonView& data) {
@@ -318,8 +321,8 @@ void GameCashNetwork::GetCashConfig(Delegate<void(bool, const std::string&, cons
 }
 
 void GameCashNetwork::GetServerTime(Delegate<void(bool, int64_t, const std::any&)> done, std::any context) {
-    const Action fail = Answer(done, false, 0, context);
-    const auto read = [done, context, fail](const JsonView& data) {
+    Action fail = Answer(done, false, 0, context);
+    const auto read = [done, context = std::move(context), fail](const JsonView& data) {
         const JsonView seconds = data["servertime"];
         if (!seconds.Exists())
             return fail;

@@ -31,7 +31,7 @@ private:
     struct Bus : EventBus {};
 
     struct Slot final : EventBus::ISlot {
-        explicit Slot(const EventHandler& handler) : handler(handler) {}
+        explicit Slot(EventHandler handler) : handler(std::move(handler)) {}
 
         bool IsLive() const override { return static_cast<bool>(handler); }
         bool Equals(const ISlot& other) const override { return handler == static_cast<const Slot&>(other).handler; }

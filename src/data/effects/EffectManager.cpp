@@ -6,7 +6,7 @@ namespace qv {
 
 void EffectManager::PlayEffect(const std::string& name, std::shared_ptr<const EffectTarget> target,
                                EffectRecycleStrategy strategy, float recycleTime) {
-    CreatorFor(name)->Create([=](Handle<EffectObject> effect) {
+    CreatorFor(name)->Create([=, target = std::move(target)](Handle<EffectObject> effect) {
         if (effect) {
             effect->strategy = strategy;
             effect->recycleTime = recycleTime;

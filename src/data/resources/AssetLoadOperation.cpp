@@ -31,12 +31,13 @@ void BundleWait::Unload() const {
 
 AssetBundleLoadAssetFullOperation::AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName,
                                                                      AssetType type)
-    : m_pWait(std::move(assetBundleName),
-              [assetName, type](const Asset<Bundle>& bundle) { return type.loadAsync(*bundle, assetName); }) {}
+    : m_pWait(std::move(assetBundleName), [assetName = std::move(assetName), type](const Asset<Bundle>& bundle) {
+          return type.loadAsync(*bundle, assetName);
+      }) {}
 
 AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName,
                                                              bool isAdditive)
-    : m_pWait(std::move(assetBundleName), [levelName, isAdditive](const Asset<Bundle>& bundle) {
+    : m_pWait(std::move(assetBundleName), [levelName = std::move(levelName), isAdditive](const Asset<Bundle>& bundle) {
           return Scene::LoadAsync(levelName, isAdditive ? ESceneLoadMode::Additive : ESceneLoadMode::Single, bundle);
       }) {}
 

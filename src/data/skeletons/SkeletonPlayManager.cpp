@@ -20,7 +20,9 @@ void SkeletonPlayManager::PlaySkeletonAnimaton(Handle<SkeletonGraphic> graphic, 
     if (!graphic)
         return;
     const Handle<TrackEntry> entry = graphic->GetSkeleton().Play(trackIndex, animation, loop);
-    entry->completed.Add({this, [this, trackIndex, argument](TrackEntry&) { OnTrackComplete(trackIndex, argument); }});
+    entry->completed.Add({this, [this, trackIndex, argument = std::move(argument)](TrackEntry&) {
+                              OnTrackComplete(trackIndex, argument);
+                          }});
 }
 
 void SkeletonPlayManager::OnTrackComplete(int trackIndex, const std::string& argument) {

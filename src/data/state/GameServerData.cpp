@@ -105,7 +105,7 @@ void GameServerData::QueryUserDataFromSrv(int userId, UserDataKeys keys, QueryDo
                                    OnSyncData(data);
                                    done(ok, data);
                                }};
-    m_pServer.query(onAnswered, userId, keys.empty() ? GetAllQueryKeys() : keys);
+    m_pServer.query(onAnswered, userId, keys.empty() ? GetAllQueryKeys() : std::move(keys));
 }
 
 UserData GameServerData::Snapshot() {

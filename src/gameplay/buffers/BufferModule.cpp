@@ -45,6 +45,7 @@ void BufferModule::AddTimerBuffer(std::shared_ptr<ITimeBuffer> buffer) {
     m_pTimerBuffers.push_back(std::move(buffer));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could name an element that the erasure moves.
 void BufferModule::RemoveTimerBuffer(std::shared_ptr<ITimeBuffer> buffer) {
     buffer->Stop();
     std::erase(m_pTimerBuffers, buffer);

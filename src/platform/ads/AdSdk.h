@@ -117,8 +117,10 @@ public:
     virtual ~AdSdk() = default;
 
     virtual void SetDebugLog(bool /*on*/) {}
+    // NOLINTBEGIN(performance-unnecessary-value-param): an SDK keeps its listener, though this one has none to keep.
     virtual void Init(std::string_view /*appId*/, std::string_view /*appKey*/, std::shared_ptr<IAdListener>) {}
     virtual void SetListener(EAdKind, std::shared_ptr<IAdListener>) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual void Load(EAdKind, std::string_view /*placementId*/, const AdExtras&) {}
     virtual bool IsReady(EAdKind, std::string_view /*placementId*/) const { return false; }

@@ -44,6 +44,7 @@ public:
     virtual ~ProductAnalyticsSdk() = default;
 
     virtual void Start(const AnalyticsToken&) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an SDK keeps them, though this one has none to keep.
     virtual void SetDynamicSuperProperties(std::shared_ptr<IDynamicSuperProperties>) {}
     virtual void EnableAutoTrack(int /*kinds*/) {}
     virtual void Login(std::string_view /*accountId*/) {}

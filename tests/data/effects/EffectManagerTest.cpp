@@ -18,7 +18,7 @@ protected:
     void Request(const std::string& name, EffectRecycleStrategy strategy = EFFECT_RECYCLE_MANUAL,
                  std::shared_ptr<EffectTarget> target = std::make_shared<EffectTarget>()) {
         target->OnPlayEvent = [this](Handle<EffectObject> effect) { m_pPlayed.push_back(effect); };
-        EffectManager::Instance()->PlayEffect(name, target, strategy, 1);
+        EffectManager::Instance()->PlayEffect(name, std::move(target), strategy, 1);
     }
 
     Handle<EffectObject> Play(const auto&... arguments) {

@@ -88,7 +88,7 @@ protected:
     }
 
     IAdvertiseProxy::FullScreenDone Notes(std::string name) {
-        return [this, name](bool shown, const AdRewardInfo& info) {
+        return [this, name = std::move(name)](bool shown, const AdRewardInfo& info) {
             m_pAnswers.Add(Format("{0}:{1},{2},{3}", name, shown, info.PublisherRevenue, info.UniqueId));
         };
     }

@@ -33,7 +33,7 @@ public:
     void Add(std::string_view word) { m_strWords += (m_strWords.empty() ? "" : " ") + std::string(word); }
     /// A callback of any signature that adds the word.
     auto Adds(std::string word) {
-        return [this, word](const auto&...) { Add(word); };
+        return [this, word = std::move(word)](const auto&...) { Add(word); };
     }
     /// From now on, adds the name of each of these records when it is fired.
     template <class... T>

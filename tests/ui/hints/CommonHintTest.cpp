@@ -16,7 +16,7 @@ constexpr Vec3 kCounter{-400, 800, 0};
 class CommonHintTest : public ScreenTest {
 protected:
     HintCallback Answer(std::string word) {
-        return [this, word](bool answer) { m_pTrace.Add(word + (answer ? ":yes" : ":no")); };
+        return [this, word = std::move(word)](bool answer) { m_pTrace.Add(word + (answer ? ":yes" : ":no")); };
     }
 
     static int Showing(Handle<SceneObject> root) {

@@ -102,7 +102,7 @@ protected:
         WriteContent(TemplateReader::FileOf(PanelManager::TemplatePath(name)), text);
     }
 
-    static Handle<ProbeUIPanel> OpenProbe(std::string name) {
+    static Handle<ProbeUIPanel> OpenProbe(const std::string& name) {
         return PanelManager::OpenPanel<ProbeUIPanel>(Named(name));
     }
     void Settle() { RunFor(0.6f); }
@@ -117,7 +117,9 @@ protected:
 
     /// Notes the word and the name of the screen that it gets.
     PanelCompleteHandler<> Answer(std::string word) {
-        return [this, word](Handle<UIBase> ui) { m_pAnswers.Add(word + ":" + (ui ? ui->uiName : "none")); };
+        return [this, word = std::move(word)](Handle<UIBase> ui) {
+            m_pAnswers.Add(word + ":" + (ui ? ui->uiName : "none"));
+        };
     }
 
     static int ScreenObjects() { return PanelManager::ChildCount() - 1; }
