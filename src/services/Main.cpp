@@ -29,6 +29,7 @@ void ServeUntilSignalled(qv::ServiceOptions options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the options are fixed; parsing and serving raise, and are caught.
 int main(int argc, char** argv) {
     CLI::App app("Stands in for the cash server, WeChat and the risk service. Prints its address; pays no real money.",
                  "quorvane-services");

@@ -17,10 +17,10 @@ using wire::Json;
 
 /// A table of the game whose rows the server pays for.
 struct RewardTable {
-    const char* name;
-    const char* idColumn;
-    const char* amountColumn;
-    int64_t Payment::*paidAs;
+    const char* name = nullptr;
+    const char* idColumn = nullptr;
+    const char* amountColumn = nullptr;
+    int64_t Payment::*paidAs = nullptr;
     /// Where set, only the rows that name the red packet in this column are paid by the server.
     const char* itemColumn = nullptr;
 };

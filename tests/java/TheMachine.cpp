@@ -5,12 +5,14 @@
 #include <cstdio>
 
 // A Java machine never frees its memory, and handles faults of its own as a matter of course.
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitisers look for these names.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0";
 }
 extern "C" int __lsan_is_turned_off() {
     return 1;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace qv {
 namespace {

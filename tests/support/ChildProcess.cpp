@@ -31,10 +31,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string_
         WriteFile(files.back(), std::exchange(input, {}));
     }
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
 
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): the child must find its arguments ready.
     m_nId = fork();
     if (m_nId < 0)
         throw std::runtime_error("no process can be started");

@@ -34,6 +34,7 @@ public:
     bool IsDone() const { return m_bIsDone; }
 
 protected:
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): `ValueType` is a member of the base.
     WithDrawalModel(const Row& data, EConditionValueType valueType) : m_pData(data) { ValueType = valueType; }
 
     Row m_pData;

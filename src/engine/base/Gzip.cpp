@@ -24,7 +24,7 @@ std::string Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::
     stream.avail_in = static_cast<uInt>(input.size());
 
     std::string output;
-    std::array<char, 16 << 10> chunk;
+    std::array<char, 16 << 10> chunk{};
     for (int result = Z_OK; result != Z_STREAM_END;) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = chunk.size();
