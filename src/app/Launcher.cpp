@@ -118,7 +118,7 @@ void Launcher::LoadSDKTemplates() {
 void Launcher::FitToScreen() {
     GameConfiguration& constants = GameConfiguration::Instance();
     const float canvasHeight = constants.ASPECT_WIDTH * static_cast<float>(Screen::Height());
-    constants.BURIED_OFFSET = (constants.DESIGN_HEIGHT - canvasHeight) * 0.5f;
+    constants.BURIED_OFFSET = (GameConfiguration::DESIGN_HEIGHT - canvasHeight) * 0.5f;
     Logger::LogFormat("scree aspect width:{0} aspect height:{1} height offset:{2}", constants.ASPECT_WIDTH,
                       constants.ASPECT_HEIGHT, constants.BURIED_OFFSET);
 }

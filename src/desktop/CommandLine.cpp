@@ -26,7 +26,8 @@ int ReadPixels(std::string_view text) {
 
 PixelSize ReadSize(std::string_view text) {
     const size_t cross = text.find('x');
-    return {ReadPixels(text.substr(0, cross)), ReadPixels(cross == text.npos ? "" : text.substr(cross + 1))};
+    return {ReadPixels(text.substr(0, cross)),
+            ReadPixels(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
 }
 
 /// Each program has its own, so that a playtest never spends the player's gold.

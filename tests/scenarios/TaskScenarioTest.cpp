@@ -133,6 +133,7 @@ TEST_F(TaskScenario, AClaimedAchievementMakesWayForTheNextOfItsFamily) {
     const Handle<AchievementUIPanel> screen = PanelManager::OpenPanel<AchievementUIPanel>();
     const auto listed = [&] {
         std::vector<int> ids;
+        ids.reserve(screen->GetDataCount());
         for (int i = 0; i < screen->GetDataCount(); ++i)
             ids.push_back(std::any_cast<Handle<AchieveModel>>(screen->GetData(i))->AchId());
         return ids;

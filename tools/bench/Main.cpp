@@ -28,7 +28,7 @@ std::vector<Measurement> Choose(const std::vector<std::string_view>& names) {
         return {std::begin(kMeasurements), std::end(kMeasurements)};
     std::vector<Measurement> chosen;
     for (const std::string_view name : names) {
-        const auto found = std::ranges::find(kMeasurements, name, &Measurement::name);
+        const auto* const found = std::ranges::find(kMeasurements, name, &Measurement::name);
         if (found == std::end(kMeasurements))
             throw std::runtime_error(fmt::format("there is no measurement \"{}\"", name));
         chosen.push_back(*found);

@@ -54,6 +54,7 @@ Figures Measure(Playthrough& player, Renderer& renderer) {
     const Action frame = [&game] { game.Host().Step(Playtest::kFrameSeconds); };
 
     std::vector<double> allocations;
+    allocations.reserve(kFramesPerThrow);
     for (int i = 0; i < kFramesPerThrow; ++i)
         allocations.push_back(static_cast<double>(CountAllocations(frame)));
 

@@ -65,6 +65,7 @@ private:
     template <class From, class To>
     static std::vector<From> KeysOf(const std::unordered_map<From, To>& map) {
         std::vector<From> keys;
+        keys.reserve(map.size());
         for (const auto& pair : map)
             keys.push_back(pair.first);
         return keys;

@@ -34,7 +34,7 @@ bool Has(const INIParser::Section* section, const std::string& key) {
 /// Moves the pending keys to the end of the text.
 void AppendKeys(std::string& text, INIParser::Section& pending) {
     for (const auto& [key, value] : pending)
-        text += key + '=' + value + '\n';
+        text.append(key).append(1, '=').append(value).append(1, '\n');
     pending.clear();
 }
 

@@ -13,8 +13,8 @@ public:
     static Handle<TestAdScreen> Create();
 
     /// The area is in design units, from the screen's lower left corner.
-    void ShowStrip(EStrip strip, const Rect& area);
-    void HideStrip(EStrip strip);
+    void ShowStrip(EStrip which, const Rect& area);
+    void HideStrip(EStrip which);
 
     void ShowFullScreen(std::string_view title, std::string_view icon);
     /// 0 to 1.

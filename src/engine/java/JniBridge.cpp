@@ -99,7 +99,7 @@ JavaValue FromJni(const JniScope& jni, jobject object) {
     if (isA("java/lang/String"))
         return jni.ToText(static_cast<jstring>(object));
     if (isA("[J")) {
-        const auto array = static_cast<jlongArray>(object);
+        auto* const array = static_cast<jlongArray>(object);
         std::vector<int64_t> numbers(jni.Do(&JNIEnv::GetArrayLength, array));
         jni.Do(&JNIEnv::GetLongArrayRegion, array, 0, static_cast<jsize>(numbers.size()), numbers.data());
         return numbers;
@@ -169,7 +169,7 @@ private:
 
     /// Of the members that take the arguments, the one with the most parameters of exactly their types.
     jobject Choose(jclass type, Listing listing, std::string_view name, bool isStatic) const {
-        const auto members = m_pJni.Ask<jobjectArray>(type, listing.name, listing.signature);
+        auto* const members = m_pJni.Ask<jobjectArray>(type, listing.name, listing.signature);
         jsize best = 0;
         std::optional<int> bestFit;
         for (jsize i = 0, count = m_pJni.Do(&JNIEnv::GetArrayLength, members); i < count; ++i) {
@@ -189,7 +189,7 @@ private:
 
     /// How many objects are of exactly their parameter's class; none when the member does not take the arguments.
     std::optional<int> Fit(jobject member) const {
-        const auto parameters = m_pJni.Ask<jobjectArray>(member, "getParameterTypes", "()[Ljava/lang/Class;");
+        auto* const parameters = m_pJni.Ask<jobjectArray>(member, "getParameterTypes", "()[Ljava/lang/Class;");
         if (std::cmp_not_equal(m_pJni.Do(&JNIEnv::GetArrayLength, parameters), m_pKinds.size()))
             return std::nullopt;
         int exact = 0;

@@ -47,7 +47,7 @@ std::string JniScope::ToText(jstring text) const {
     if (!text)
         return {};
     const JniScope inner(m_pMachine);
-    const auto bytes = Ask<jbyteArray>(text, "getBytes", "(Ljava/lang/String;)[B", Do(&JNIEnv::NewStringUTF, "UTF-8"));
+    auto* const bytes = Ask<jbyteArray>(text, "getBytes", "(Ljava/lang/String;)[B", Do(&JNIEnv::NewStringUTF, "UTF-8"));
     const jsize size = Do(&JNIEnv::GetArrayLength, bytes);
     std::string result(size, '\0');
     Do(&JNIEnv::GetByteArrayRegion, bytes, 0, size, reinterpret_cast<jbyte*>(result.data()));
@@ -62,7 +62,7 @@ void JniScope::RaisePending() const {
 
     // Not through `Do`: describing an exception can throw in turn, and that must not go on for ever.
     const jmethodID describe = m_pEnv->GetMethodID(m_pEnv->GetObjectClass(thrown), "toString", "()Ljava/lang/String;");
-    const auto description = static_cast<jstring>(describe ? m_pEnv->CallObjectMethod(thrown, describe) : nullptr);
+    auto* const description = static_cast<jstring>(describe ? m_pEnv->CallObjectMethod(thrown, describe) : nullptr);
     if (m_pEnv->ExceptionCheck() || !description) {
         m_pEnv->ExceptionClear();
         throw JavaError("a Java exception that cannot describe itself");

@@ -17,7 +17,7 @@ constexpr int kWaitMilliseconds = 100;
 
 /// The hosts that are reached without a proxy. Naming any hides the environment's own list, so that is added.
 std::string DirectHosts() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         if (const char* hosts = std::getenv(variable); hosts && *hosts)
             return std::string_view(hosts) == "*" ? hosts : loopback + "," + hosts;
@@ -79,8 +79,11 @@ private:
             Set(CURLOPT_COPYPOSTFIELDS, call.body.data());
         }
         AddHeader("Expect:"); // A long body goes without first asking for leave.
-        for (const auto& [name, value] : call.headers)
-            AddHeader(value.empty() ? name + ";" : name + ": " + value);
+        for (const auto& [name, value] : call.headers) {
+            std::string header = name;
+            header.append(value.empty() ? ";" : ": ").append(value);
+            AddHeader(header);
+        }
         Set(CURLOPT_HTTPHEADER, m_pHeaders.get());
     }
 

@@ -28,7 +28,7 @@ constexpr std::string_view kAdLocations[] = {"新人红包", "通关红包",    
 constexpr std::string_view kTimedScreens[] = {"DrwaUIPanel", "SuperminerUIPanel", "HookUIPanel", "WithDrawalUIPanel"};
 
 std::optional<EAutoRedpacketType> FindTimedScreen(std::string_view name) {
-    const auto found = std::ranges::find(kTimedScreens, name);
+    const auto* const found = std::ranges::find(kTimedScreens, name);
     if (found == std::end(kTimedScreens))
         return std::nullopt;
     return static_cast<EAutoRedpacketType>(found - kTimedScreens);

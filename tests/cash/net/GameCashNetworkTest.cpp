@@ -148,8 +148,8 @@ TEST_F(GameCashNetworkTest, EachOperationSendsItsMembersInOrderAndReadsItsReply)
 
         std::string body = operation.body;
         if (!body.starts_with('{'))
-            body = R"({"user_id":7,"app_id":62)" + body + '}';
-        if (const size_t at = body.find('@'); at != body.npos)
+            body.insert(0, R"({"user_id":7,"app_id":62)").push_back('}');
+        if (const size_t at = body.find('@'); at != std::string::npos)
             body.replace(at, 1, GameHelper::GetDeviceUniqueIdentifier());
         EXPECT_EQ(wire::Unseal(calls[i].body, ServiceKeys::OfBuild()), body);
     }

@@ -43,13 +43,13 @@ void MachineTest::EnterMineAt(int width, int height) {
     options.screenHeight = height;
     BootAndLoad(options);
     GameConfiguration& config = GameConfiguration::Instance();
-    config.BURIED_OFFSET = (config.DESIGN_HEIGHT - config.ASPECT_WIDTH * static_cast<float>(height)) / 2;
+    config.BURIED_OFFSET = (GameConfiguration::DESIGN_HEIGHT - config.ASPECT_WIDTH * static_cast<float>(height)) / 2;
     EnterMine();
 }
 
 Handle<BuriedItem> MachineTest::PlaceAlong(int kind, float angle, float distance) {
     const Vec2 position = GameConfiguration::Instance().DESIGN_HOOK_POINT + Vec2{0, -distance}.Rotated(angle);
-    const Handle<BuriedItem> item = Place(Item(kind, position));
+    Handle<BuriedItem> item = Place(Item(kind, position));
     RunFor(0.6f);
     return item;
 }

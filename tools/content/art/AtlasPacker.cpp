@@ -49,6 +49,7 @@ private:
         for (size_t item = 0; item < m_pItems.size(); ++item)
             byName[m_pItems[item].group].push_back(item);
         std::vector<Members> groups;
+        groups.reserve(byName.size());
         for (auto& [name, members] : byName)
             groups.push_back(std::move(members));
         return groups;

@@ -129,6 +129,7 @@ void BuildAtlas(StepContext& context) {
     std::vector<RasterSprite> sprites = RasterizeAll(context);
     AddAliases(context, sprites);
     std::vector<PackItem> items;
+    items.reserve(sprites.size());
     for (const RasterSprite& sprite : sprites)
         items.push_back({sprite.bitmap.width, sprite.bitmap.height, GroupOf(sprite.name)});
     const std::vector<PackedPage> pages = PackPages(items);

@@ -20,7 +20,7 @@ int LineAt(std::string_view text, size_t offset) {
 
 /// Calls `visit(word, offset)` for what stands between each `opening` and the next of the characters in `closing`.
 void ForEachBetween(std::string_view text, std::string_view opening, std::string_view closing, auto&& visit) {
-    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening, at + 1)) {
+    for (size_t at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
         const std::string_view rest = text.substr(at + opening.size());
         visit(rest.substr(0, rest.find_first_of(closing)), at);
     }
@@ -28,7 +28,7 @@ void ForEachBetween(std::string_view text, std::string_view opening, std::string
 
 /// Raises on what the rasteriser would leave out without a word. Gives the ids that the text may refer to.
 Ids CheckDrawable(std::string_view text, const std::string& file, Ids ids) {
-    if (const size_t at = text.find("<feDropShadow"); at != text.npos)
+    if (const size_t at = text.find("<feDropShadow"); at != std::string_view::npos)
         throw ContentError(file, LineAt(text, at), "feDropShadow is not drawn: use a blur, an offset and a merge");
 
     for (const std::string_view opening : {" id=\"", " id='"})

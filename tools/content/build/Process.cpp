@@ -39,6 +39,7 @@ private:
 
 std::string RunProgram(std::vector<std::string> command, std::string_view input) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);
