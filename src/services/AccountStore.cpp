@@ -48,7 +48,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) : m_pDatabase(file
 
 Account AccountStore::Create(int64_t now) {
     const auto rows = m_pDatabase.Run("INSERT INTO accounts(created_at) VALUES(?) RETURNING id", {now});
-    const Account account{.id = static_cast<int>(Columns(rows.at(0)).Integer()), .createdAt = now};
+    Account account{.id = static_cast<int>(Columns(rows.at(0)).Integer()), .createdAt = now};
     Save(account);
     return account;
 }

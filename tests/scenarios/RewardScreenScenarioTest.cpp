@@ -33,7 +33,7 @@ protected:
             rewards.push_back(
                 RewardItemModule::RewardNoPresent(EFunctionId::FUNCTION_ID_DAY_TASK, static_cast<int>(kind), amount));
         }
-        const auto model = std::make_shared<CongraUIModel>(rewards, closed, usable);
+        auto model = std::make_shared<CongraUIModel>(rewards, closed, usable);
         CongraUIModule::Instance()->OpenCommonRewardPanel({}, model);
         return model;
     }

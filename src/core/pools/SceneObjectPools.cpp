@@ -28,7 +28,7 @@ Handle<SceneObject> SceneObjectPools::Create() {
 }
 
 Handle<SceneObject> SceneObjectPools::Create(Handle<SceneObject> parent, Vec3 localPosition) {
-    const Handle<SceneObject> object = Create();
+    Handle<SceneObject> object = Create();
     if (object) {
         object->SetParent(parent, true);
         object->SetLocalPosition(localPosition);
@@ -37,7 +37,7 @@ Handle<SceneObject> SceneObjectPools::Create(Handle<SceneObject> parent, Vec3 lo
 }
 
 Handle<SceneObject> SceneObjectPools::Create(Handle<SceneObject> parent, Vec3 localPosition, Vec3 localAngles) {
-    const Handle<SceneObject> object = Create(parent, localPosition);
+    Handle<SceneObject> object = Create(parent, localPosition);
     if (object)
         object->SetLocalAngles(localAngles);
     return object;

@@ -71,7 +71,7 @@ public:
 
 private:
     static Handle<T> ComponentOf(const Handle<SceneObject>& object) {
-        const Handle<T> component = object ? object->Get<T>() : nullptr;
+        Handle<T> component = object ? object->Get<T>() : nullptr;
         if (object && !component)
             object->DestroyImmediate();
         return component;

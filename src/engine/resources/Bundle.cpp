@@ -79,7 +79,7 @@ Asset<Bundle> Bundle::Open(const std::filesystem::path& file) {
     std::optional<Files> files = Unpack(ReadFile(file).value_or(""));
     if (!files)
         return nullptr;
-    const Asset<Bundle> bundle(new Bundle(std::move(*files)));
+    Asset<Bundle> bundle(new Bundle(std::move(*files)));
     auto& open = Static<Shelf>().open;
     std::erase_if(open, [](const auto& other) { return other.expired(); });
     open.push_back(bundle);

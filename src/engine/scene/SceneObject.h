@@ -211,7 +211,7 @@ private:
 /// The component `T` (or, for `SceneObject`, the object) at `path` below `root`; empty when either is missing.
 template <class T>
 Handle<T> Bind(const SceneObject& root, std::string_view path) {
-    const Handle<SceneObject> child = root.Find(path);
+    Handle<SceneObject> child = root.Find(path);
     if constexpr (std::is_same_v<T, SceneObject>)
         return child;
     else

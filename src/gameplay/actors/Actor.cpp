@@ -110,7 +110,7 @@ void Actor::PuslishEvent(const IActorEvent& event) {
 Handle<Actor> ActorFactory::Create() {
     if (m_pFreeActors.empty())
         return m_pActors.emplace_back(std::make_unique<Actor>(++m_nMaxId)).get();
-    const Handle<Actor> actor = m_pFreeActors.back();
+    Handle<Actor> actor = m_pFreeActors.back();
     m_pFreeActors.pop_back();
     return actor;
 }

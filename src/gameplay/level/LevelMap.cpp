@@ -138,7 +138,7 @@ Handle<BuriedItem> LevelMap::InitializeBuried(Handle<Actor> actor, const CfgPtr<
         actor->AddComponent(draw);
     }
 
-    const Handle<BuriedItem> view = DepthScene()->NewBuriedItem(actor, *buried, offsetPos);
+    Handle<BuriedItem> view = DepthScene()->NewBuriedItem(actor, *buried, offsetPos);
     DepthScene()->AddBuried(view);
     return view;
 }

@@ -110,7 +110,7 @@ std::shared_ptr<LevelMapRewardInfo> LevelModule::NewLevelMapRewardInfo(std::stri
 }
 
 Handle<Actor> LevelModule::MakeNewActor(std::string configId, std::string scriptId) {
-    const Handle<Actor> actor = Actor::Create();
+    Handle<Actor> actor = Actor::Create();
     if (actor->Initialize(std::move(configId), std::move(scriptId)))
         return actor;
     DestoryActor(actor);

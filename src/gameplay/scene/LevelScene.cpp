@@ -214,7 +214,7 @@ Handle<BuriedItem> LevelScene::NewBuriedItem(Handle<Actor> actor, const ActorBur
     if (const Handle<SpriteRenderer> renderer = object->Get<SpriteRenderer>())
         renderer->SetSortingOrder(kItemSortingOrder);
 
-    const Handle<BuriedItem> view = AttachView(*object, buried, origin);
+    Handle<BuriedItem> view = AttachView(*object, buried, origin);
     if (!view) {
         object->Destroy();
         return nullptr;

@@ -14,7 +14,7 @@ public:
     /// Makes a wrapper, and registers it with the SDK.
     template <class Wrapper>
     static std::shared_ptr<Wrapper> Create(std::string placementId, Poster poster, Action reload) {
-        const auto wrapper = std::make_shared<Wrapper>(std::move(placementId));
+        auto wrapper = std::make_shared<Wrapper>(std::move(placementId));
         wrapper->controllerAction = std::move(poster);
         wrapper->reloadAction = std::move(reload);
         Sdk<AdSdk>::Get().SetListener(EAdKind::Native, wrapper);

@@ -25,7 +25,7 @@ std::string FillIn(std::string_view path, const auto&... values) {
 
 /// Null unless the text is an object that reports no error.
 std::shared_ptr<const Json> ReadAnswer(std::string_view text) {
-    const std::shared_ptr<const Json> answer = JsonUtil::Parse(text);
+    std::shared_ptr<const Json> answer = JsonUtil::Parse(text);
     if (!answer->is_object())
         return nullptr;
     const auto error = answer->find("errcode");

@@ -29,7 +29,7 @@ void CommonHint::Finish(bool answer) {
 }
 
 Handle<SceneObject> CommonHint::TakeObject(Handle<SceneObject> root) const {
-    const Handle<SceneObject> object = CommonHintTemplatePool::CreatHintTemplate(m_eType, root);
+    Handle<SceneObject> object = CommonHintTemplatePool::CreatHintTemplate(m_eType, root);
     if (object) {
         object->SetActive(false);
         object->SetAsLastSibling();

@@ -63,7 +63,7 @@ std::shared_ptr<CommonHint> CommonHintInstancePool::CreatHint(CommonHintType typ
     const Kind* kind = FindKind(type);
     if (!kind)
         return nullptr;
-    const std::shared_ptr<CommonHint> hint = Instance().m_pInUse.emplace_back(kind->fetch());
+    std::shared_ptr<CommonHint> hint = Instance().m_pInUse.emplace_back(kind->fetch());
     hint->CanStepTweenWait = false;
     return hint;
 }

@@ -8,7 +8,7 @@ namespace {
 
 Handle<SceneObject> FindRoot(const std::string& name) {
     const std::string path = "Canvas/commonhint/" + name;
-    const Handle<SceneObject> root = Scene::Find(path);
+    Handle<SceneObject> root = Scene::Find(path);
     if (!root)
         Logger::LogError("The scene has no " + path);
     return root;

@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 std::shared_ptr<CommonHintInfo> NewInfo(std::string_view message, Vec3 startpos, HintCallback endcallback) {
-    const std::shared_ptr<CommonHintInfo> info = CommonHintInfoPool::Creat();
+    std::shared_ptr<CommonHintInfo> info = CommonHintInfoPool::Creat();
     info->hintmsg = message;
     info->startpos = startpos;
     info->endcallback = std::move(endcallback);

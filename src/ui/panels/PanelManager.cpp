@@ -125,7 +125,7 @@ void PanelManager::OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<
 }
 
 Handle<UIBase> PanelManager::Reuse(const PanelInfo& request, bool reorder) {
-    if (const Handle<UIBase> open = GetPanel(request.name)) {
+    if (Handle<UIBase> open = GetPanel(request.name)) {
         NarrowCameraFor(*open);
         if (reorder) {
             std::erase(m_pPanels, open);
@@ -135,11 +135,11 @@ Handle<UIBase> PanelManager::Reuse(const PanelInfo& request, bool reorder) {
         Reopen(*open, request);
         return open;
     }
-    if (const Handle<UIBase> closing = GetClosingPanel(request.name)) {
+    if (Handle<UIBase> closing = GetClosingPanel(request.name)) {
         m_pWaitReopenPanels[request.name] = request;
         return closing;
     }
-    const Handle<UIBase> cached = FindNamed(m_pResidentPanels, request.name);
+    Handle<UIBase> cached = FindNamed(m_pResidentPanels, request.name);
     if (cached) {
         std::erase(m_pResidentPanels, cached);
         OnAddPanel(*cached);
@@ -201,7 +201,7 @@ Handle<UIBase> PanelManager::OnNewPanel(const SceneObject& prefab, const PanelIn
     const Handle<Canvas> canvas = object->GetOrAdd<Canvas>();
     canvas->SetOverrideSorting(true);
 
-    const Handle<UIBase> ui = ScreenOn(*object, request.name);
+    Handle<UIBase> ui = ScreenOn(*object, request.name);
     ui->uiName = request.name;
     ui->uiLayer = request.layer;
     ui->cacheCanvas = canvas; // A listener of the cover event may already have the screens ordered.

@@ -187,7 +187,7 @@ void InfiniteScrollView::ShiftBack() {
 }
 
 ScrollCell InfiniteScrollView::NewCell(int index) {
-    const ScrollCell cell = cellProvider->CreateCell(index);
+    ScrollCell cell = cellProvider->CreateCell(index);
     const Handle<SceneObject> row = cell->GetTransform();
     row->SetParent(content);
     row->SetAnchors(kUpperLeft, kUpperLeft);

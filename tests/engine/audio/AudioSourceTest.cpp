@@ -21,7 +21,7 @@ protected:
     }
 
     static Handle<AudioSource> MakeSource(const std::string& values = "") {
-        const Handle<AudioSource> source = Spawn("node Sound\n    AudioSource " + values)->Get<AudioSource>();
+        Handle<AudioSource> source = Spawn("node Sound\n    AudioSource " + values)->Get<AudioSource>();
         source->SetClip(OneSecondAt(1000));
         return source;
     }

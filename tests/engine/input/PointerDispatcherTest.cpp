@@ -36,7 +36,7 @@ public:
 class PointerDispatcherTest : public EngineTest {
 protected:
     Handle<SceneObject> AddTarget(std::string name, Handle<SceneObject> parent = nullptr) {
-        const Handle<SceneObject> object = SceneObject::Create(std::move(name), parent);
+        Handle<SceneObject> object = SceneObject::Create(std::move(name), parent);
         object->SetSize({400, 400});
         PointerDispatcher::MakeTappable(*object);
         object->Add<Ear>()->heard = &m_strHeard;

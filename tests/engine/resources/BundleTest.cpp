@@ -11,7 +11,7 @@ namespace {
 class BundleTest : public EngineTest {
 protected:
     std::filesystem::path Write(std::string_view bytes) const {
-        const std::filesystem::path file = m_pFolder.Path() / "extras";
+        std::filesystem::path file = m_pFolder.Path() / "extras";
         WriteFile(file, bytes);
         return file;
     }

@@ -17,7 +17,7 @@ std::shared_ptr<ActorRandomBuriedComponent> Draw(std::string data) {
     row.bury_id = 9;
     row.bury_weight = 4;
     row.bury_data = std::move(data);
-    const auto draw = ActorRandomBuriedComponent::Create();
+    auto draw = ActorRandomBuriedComponent::Create();
     draw->Initialize(row);
     return draw;
 }

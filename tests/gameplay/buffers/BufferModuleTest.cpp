@@ -32,7 +32,7 @@ protected:
     }
 
     std::shared_ptr<BufferMedicine> Drink(float force, int duration) {
-        const auto potion = BufferMedicine::Create();
+        auto potion = BufferMedicine::Create();
         potion->SetValue(force);
         potion->SetDuration(duration);
         m_pModule.AddTimerBuffer(potion);

@@ -12,7 +12,7 @@ protected:
     void Fire() { GameApp::Instance()->StartRoutine(Machine().MissleMove(2, m_pTrace.Adds("done"))); }
 
     Handle<BuriedItem> Hook(float angle) {
-        const Handle<BuriedItem> item = PlaceAlong(kLargeGold, angle, 800);
+        Handle<BuriedItem> item = PlaceAlong(kLargeGold, angle, 800);
         ThrowAt(angle);
         EXPECT_TRUE(UntilPulling());
         return item;

@@ -17,7 +17,7 @@ namespace {
 class GuideActionsTest : public MachineTest {
 protected:
     static std::shared_ptr<GuideActionNode> Enter(std::string_view type, std::string_view args = {}) {
-        const auto action = GuideActionNode::Create(type, args);
+        auto action = GuideActionNode::Create(type, args);
         action->Enter();
         return action;
     }

@@ -133,7 +133,7 @@ TEST_F(RewardModuleTest, AnIdWithoutAKindGivesNothingAndHoldsNothingUp) {
 
 TEST_F(RewardModuleTest, ARewardPostedInAnotherStateWaitsOrIsRefused) {
     const auto post = [](int gold, ERewardState state) {
-        const RewardPtr reward = Items::NewGoldReward(gold, kSource, nullptr, EXECUTE);
+        RewardPtr reward = Items::NewGoldReward(gold, kSource, nullptr, EXECUTE);
         reward->SetState(state);
         Rewards().PostReward(reward);
         return reward;

@@ -26,14 +26,14 @@ std::shared_ptr<LevelMap> LevelTest::EnterCustomLevel(LevelCfg level) {
 }
 
 std::shared_ptr<Buried_itemCfg> LevelTest::Item(int kind, Vec2 position) {
-    const std::shared_ptr<Buried_itemCfg> item = Table<BuriedItemCfgLoader>().GetItemCfgByID(kind)->Clone();
+    std::shared_ptr<Buried_itemCfg> item = Table<BuriedItemCfgLoader>().GetItemCfgByID(kind)->Clone();
     item->bury_pos = position;
     return item;
 }
 
 Handle<BuriedItem> LevelTest::Place(const CfgPtr<Buried_itemCfg>& item) {
     const Handle<Actor> actor = Actor::Create();
-    const Handle<BuriedItem> view = Map()->InitializeBuried(actor, item, {});
+    Handle<BuriedItem> view = Map()->InitializeBuried(actor, item, {});
     Map()->AddActor(actor);
     return view;
 }
