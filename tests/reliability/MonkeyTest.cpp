@@ -18,8 +18,11 @@
 #include "support/TempFolder.h"
 #include "ui/panels/PanelManager.h"
 
-#include <deque>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
 #include <set>
 
 namespace qv {
