@@ -39,12 +39,12 @@ EngineOptions EngineOptionsFor(const LaunchOptions& launch, std::shared_ptr<cons
 
 } // namespace
 
-DesktopHost::DesktopHost(const LaunchOptions& options, std::shared_ptr<const IClock> clock)
+DesktopHost::DesktopHost(const LaunchOptions& options, const std::shared_ptr<const IClock>& clock)
     : m_pEngine(EngineOptionsFor(options, clock)) {
     RegisterGame();
     if (options.logLevel)
         Launcher::OverrideLogLevel(*options.logLevel);
-    m_pServices = ConnectServers(options, ContentFolder(), std::move(clock));
+    m_pServices = ConnectServers(options, ContentFolder(), clock);
 #if QUORVANE_DEVELOPMENT
     StandIns::Install(options.dataFolder);
 #endif

@@ -10,7 +10,7 @@ namespace qv {
 class DesktopHost {
 public:
     /// Without a clock it runs by the real ones. Raises, with one line for the user, when the game cannot start.
-    explicit DesktopHost(const LaunchOptions& options, std::shared_ptr<const IClock> clock = nullptr);
+    explicit DesktopHost(const LaunchOptions& options, const std::shared_ptr<const IClock>& clock = nullptr);
 
     /// The content that the build made, beside the folder of the programs.
     static std::filesystem::path ContentFolder();

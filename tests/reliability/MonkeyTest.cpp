@@ -204,7 +204,8 @@ private:
         const std::string logged = m_pLog.TakeProblems();
         std::string problems;
         for (std::string_view line : StringUtil::Split(logged, '\n')) {
-            if (!line.empty() && line.find("no such user") == line.npos && line != "save ud to server failed.")
+            if (!line.empty() && line.find("no such user") == std::string_view::npos &&
+                line != "save ud to server failed.")
                 problems.append(line).append("\n");
         }
         EXPECT_EQ(problems, "") << Trail();

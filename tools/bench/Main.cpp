@@ -67,7 +67,7 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 std::filesystem::path EmptyFolder(std::string_view name) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quorvane-{}-{}", name, getpid());
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("quorvane-{}-{}", name, getpid());
     std::filesystem::remove_all(folder);
     return folder;
 }

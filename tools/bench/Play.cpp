@@ -24,6 +24,7 @@ constexpr PixelSize kPhoneScreen{1080, 1920};
 double DrawSeconds(Renderer& renderer) {
     renderer.Draw(); // The textures go to the device first.
     std::vector<double> seconds;
+    seconds.reserve(kDrawnFrames);
     for (int i = 0; i < kDrawnFrames; ++i)
         seconds.push_back(MeasureSeconds({&renderer, &Renderer::Draw}));
     return Percentile(seconds, 0.5);

@@ -33,7 +33,7 @@ ChildProgram::ChildProgram(std::string_view name, const std::vector<std::string>
 
     const Pipe input;
     const Pipe output;
-    m_nId = fork();
+    m_nId = fork(); // NOLINT(cppcoreguidelines-prefer-member-initializer): the pipes and arguments come first
     if (m_nId < 0)
         throw std::runtime_error("no process can be started");
     if (m_nId == 0) {
@@ -67,7 +67,7 @@ std::string ChildProgram::ReadUntil(const Delegate<bool(std::string_view)>& want
     char* buffer = nullptr;
     size_t capacity = 0;
     std::string line;
-    for (ssize_t length; (length = getline(&buffer, &capacity, m_pOutput)) >= 0;) {
+    for (ssize_t length = 0; (length = getline(&buffer, &capacity, m_pOutput)) >= 0;) {
         line.assign(buffer, static_cast<size_t>(length));
         if (wanted(line)) {
             std::free(buffer);

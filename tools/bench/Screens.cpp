@@ -82,6 +82,7 @@ double WalkSeconds() {
 
 Figures MeasureScreens() {
     std::vector<double> walks;
+    walks.reserve(kWalks);
     for (int i = 0; i < kWalks; ++i)
         walks.push_back(WalkSeconds());
     return {{"worst_frame_ms", Percentile(walks, 0.5) * 1000, 16}};

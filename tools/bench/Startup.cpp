@@ -12,7 +12,7 @@ constexpr std::string_view kSize = "1080x1920";
 double SecondsToLine(std::string_view program, const std::vector<std::string>& arguments, std::string_view mark) {
     const SystemClock clock;
     ChildProgram child(program, arguments);
-    child.ReadUntil([mark](std::string_view line) { return line.find(mark) != line.npos; });
+    child.ReadUntil([mark](std::string_view line) { return line.find(mark) != std::string_view::npos; });
     return clock.ElapsedSeconds();
 }
 

@@ -17,8 +17,10 @@ void TourItems(Tour& tour) {
     CfgList<Buried_itemCfg> sheet;
     for (const CfgPtr<Buried_itemCfg>& kind : ConfigManager::Get<BuriedItemCfgLoader>()->buriedItemsList) {
         const int cell = static_cast<int>(sheet.size());
+        const int row = cell / 5;
+        const int column = cell % 5;
         const std::shared_ptr<Buried_itemCfg> item = kind->Clone();
-        item->bury_pos = {-400.0f + 200 * (cell % 5), -1120.0f - 180 * (cell / 5)};
+        item->bury_pos = {-400.0f + 200.0f * static_cast<float>(column), -1120.0f - 180.0f * static_cast<float>(row)};
         item->bury_movePath.clear();
         sheet.push_back(item);
     }

@@ -30,6 +30,7 @@ void Texture::LoadTogether(std::span<Texture* const> textures) {
     if (waiting.size() < 2)
         return;
     std::vector<std::future<void>> loads;
+    loads.reserve(waiting.size());
     for (Texture* texture : waiting)
         loads.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
     for (std::future<void>& load : loads)
