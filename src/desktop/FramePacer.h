@@ -11,14 +11,16 @@ public:
     /// A longer stall is cut to this, so that the game does not leap.
     static constexpr float kMaxFrameSeconds = 0.1f;
 
-    /// Sleeps until the next frame is due, and gives the seconds since the last one.
+    /// Sleeps until the next frame is due, and gives the seconds since the last one. The first frame is due at once,
+    /// and counts as one period long.
     float WaitForFrame(int framesPerSecond = kDefaultRate);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    Clock::time_point m_pLastFrame = Clock::now();
-    Clock::time_point m_pDue = m_pLastFrame;
+    bool m_bStarted = false;
+    Clock::time_point m_pLastFrame;
+    Clock::time_point m_pDue;
 };
 
 } // namespace qv

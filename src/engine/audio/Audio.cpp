@@ -5,6 +5,7 @@
 #include "engine/base/Statics.h"
 
 #include <fmt/format.h>
+#include <future>
 #include <limits>
 #include <map>
 
@@ -15,6 +16,9 @@ struct Voice {
     /// Infinite for a loop.
     double secondsLeft = 0;
     bool paused = false;
+    /// Kept for a loop only, so that it can be taken up by a device that opens after it began.
+    Asset<AudioClip> loopClip;
+    float volume = 1;
 };
 
 struct Mixing {
@@ -23,6 +27,8 @@ struct Mixing {
     bool applicationPaused = false;
     std::map<std::string, int, std::less<>> timesPlayed;
     std::unique_ptr<AudioDevice> device;
+    /// A device still being opened; it is declared after `device` so that it is waited for before that is closed.
+    std::future<std::unique_ptr<AudioDevice>> opening;
 
     Voice* Find(VoiceId id) {
         const auto found = voices.find(id);
@@ -33,6 +39,21 @@ struct Mixing {
         if (device)
             device->SetPaused(id, applicationPaused || voices.at(id).paused);
     }
+
+    /// A sound that ended before the device opened is not heard; a loop still sounding starts from its beginning.
+    void TakeOpenedDevice() {
+        if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        device = opening.get();
+        if (!device)
+            return;
+        for (const auto& [id, voice] : voices) {
+            if (voice.loopClip) {
+                device->Start(id, voice.loopClip, true, voice.volume);
+                ApplyPause(id);
+            }
+        }
+    }
 };
 
 Mixing& State() {
@@ -42,15 +63,29 @@ Mixing& State() {
 } // namespace
 
 void Audio::OpenDevice() {
-    try {
-        State().device = std::make_unique<AudioDevice>();
-    } catch (const std::runtime_error& error) {
-        Log::Info(fmt::format("Playing without sound: {}", error.what()));
-    }
+    // A missing sound card can take a tenth of a second to say so, which the first frame does not wait for.
+    State().opening = std::async(std::launch::async, []() -> std::unique_ptr<AudioDevice> {
+        std::unique_ptr<AudioDevice> device;
+        try {
+            device = std::make_unique<AudioDevice>();
+        } catch (const std::runtime_error& error) {
+            Log::Info(fmt::format("Playing without sound: {}", error.what()));
+        }
+        AudioDevice::ReleaseThreadState();
+        return device;
+    });
+}
+
+void Audio::WaitForDevice() {
+    Mixing& state = State();
+    if (state.opening.valid())
+        state.opening.wait();
+    state.TakeOpenedDevice();
 }
 
 void Audio::Advance(float seconds) {
     Mixing& state = State();
+    state.TakeOpenedDevice();
     if (state.applicationPaused)
         return;
     for (auto& [id, voice] : state.voices)
@@ -71,7 +106,11 @@ VoiceId Audio::Start(Asset<AudioClip> clip, bool loop, float volume) {
         return {};
     Mixing& state = State();
     const VoiceId id{++state.lastId};
-    state.voices[id].secondsLeft = loop ? std::numeric_limits<double>::infinity() : clip->Seconds();
+    Voice& voice = state.voices[id];
+    voice.secondsLeft = loop ? std::numeric_limits<double>::infinity() : clip->Seconds();
+    voice.volume = volume;
+    if (loop)
+        voice.loopClip = clip;
     ++state.timesPlayed[clip->path];
     if (state.device)
         state.device->Start(id, std::move(clip), loop, volume);
@@ -92,7 +131,12 @@ void Audio::SetPaused(VoiceId voice, bool paused) {
 }
 
 void Audio::SetVolume(VoiceId voice, float volume) {
-    if (Mixing& state = State(); state.Find(voice) && state.device)
+    Mixing& state = State();
+    Voice* found = state.Find(voice);
+    if (!found)
+        return;
+    found->volume = volume;
+    if (state.device)
         state.device->SetVolume(voice, volume);
 }
 

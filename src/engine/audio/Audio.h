@@ -11,8 +11,11 @@ enum class VoiceId : uint64_t {};
 /// the game's logic is the same with a device and without. The game plays through `AudioSource`.
 class Audio {
 public:
-    /// Makes what follows audible. Without a sound device it logs one line, and all goes on in silence.
+    /// Makes what follows audible from the first `Advance` after the device has opened, which happens on a thread of
+    /// its own. Without a sound device it logs one line, and all goes on in silence.
     static void OpenDevice();
+    /// Returns once the device is open, and what is sounding is heard, or once it is known to be missing.
+    static void WaitForDevice();
     static void Advance(float seconds);
     static void SetApplicationPaused(bool paused);
 

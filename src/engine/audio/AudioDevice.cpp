@@ -71,6 +71,10 @@ void AudioDevice::SetVolume(VoiceId voice, float volume) {
         Mix_Volume(*channel, MixerVolume(volume));
 }
 
+void AudioDevice::ReleaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 std::optional<int> AudioDevice::ChannelOf(VoiceId voice) const {
     const auto found = std::ranges::find(m_pChannels, voice, &Channel::voice);
     return found == m_pChannels.end() ? std::nullopt : std::optional(static_cast<int>(found - m_pChannels.begin()));

@@ -17,6 +17,10 @@ public:
     void SetPaused(VoiceId voice, bool paused);
     void SetVolume(VoiceId voice, float volume);
 
+    /// SDL keeps state for each thread that calls it, which a thread that SDL did not start must release before it
+    /// ends.
+    static void ReleaseThreadState();
+
 private:
     struct Channel;
 

@@ -89,6 +89,7 @@ TEST_F(AudioSourceTest, AMissingDeviceIsNoError) {
     BootWithDriver("no-such-driver");
     const Handle<AudioSource> source = MakeSource();
     source->Play();
+    Audio::WaitForDevice();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_NE(m_pLog.Everything().find("without sound"), std::string::npos);
 }
@@ -105,8 +106,10 @@ TEST_F(AudioSourceTest, TheDeviceHearsTheMixOfWhatIsPlaying) {
     };
 
     const Handle<AudioSource> full = MakeSource("loop=true"), half = MakeSource("loop=true volume=0.5");
+    // Begun while the device is still opening, so the loops are taken up with their volumes once it is open.
     full->Play();
     half->Play();
+    Audio::WaitForDevice();
     EXPECT_TRUE(comesToLevel(1500));
     full->SetMute(true);
     EXPECT_TRUE(comesToLevel(500));
