@@ -17,6 +17,8 @@
 #include "support/host/EventRecorder.h"
 #include "ui/panels/PanelManager.h"
 
+#include <fmt/format.h>
+
 namespace qv {
 namespace {
 

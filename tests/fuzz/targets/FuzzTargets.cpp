@@ -27,7 +27,7 @@ std::span<const FuzzTarget> FuzzTargets() {
 }
 
 const FuzzTarget* FindFuzzTarget(std::string_view name) {
-    const auto found = std::ranges::find(kTargets, name, &FuzzTarget::name);
+    const auto* const found = std::ranges::find(kTargets, name, &FuzzTarget::name);
     return found == std::end(kTargets) ? nullptr : found;
 }
 

@@ -25,8 +25,8 @@ constexpr int kUserId = 7;
 /// One operation of a client, whether its contract promises an answer whatever the reply, and the members of its
 /// reply that carry a secret, which the log must never hold, nor the reply's cipher text then.
 struct Exchange {
-    bool alwaysAnswers;
-    void (*send)(int& answers);
+    bool alwaysAnswers = false;
+    void (*send)(int& answers) = nullptr;
     std::array<std::string_view, 2> secrets = {};
 };
 
