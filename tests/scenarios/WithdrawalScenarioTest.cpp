@@ -176,6 +176,8 @@ TEST_F(WithdrawalScenario, ARefusalOrAFailureShowsItsTextAndTakesNothing) {
         {{.kind = EFault::Truncated}, "网络"},
         // Taken, but without effect.
         {{.kind = EFault::Reply, .text = R"({"code":0,"message":"","data":{"effect":0}})"}, "提现没有成功"},
+        // The payment failed, and the server passes on why.
+        {{.kind = EFault::Refusal, .code = 7, .text = R"({"data":{"err_code":"NOTENOUGH"}})"}, "打款资金暂时不足"},
     };
     for (const auto& [fault, text] : faults) {
         Services().Fail("/set/withdraw", fault);
