@@ -50,6 +50,8 @@ TEST_F(TableCheckTest, NamesTheFileAndLineOfABrokenRule) {
         {"levels/1001.level", "item ", "item 103 bury_pos=0,-1050\nitem ", "the item must lie clear"},
         {"tables/bury_config.xml", "bury_id=\"203\"", "bury_id=\"299\"", "the kind needs a template"},
         {"tables/tips_config.xml", "\"left_time\"", "\"time_left\"", "every text that the code names", false},
+        {"tables/tips_config.xml", "\"NOTENOUGH\"", "\"NOT_ENOUGH\"",
+         "every text that the code names must be there (NOTENOUGH", false},
         {"tables/guide_action.xml", "\"OpenPanelAction\"", "\"DoCatchAction\"", "each of levels 1001", false},
     };
     for (const Case& broken : cases) {

@@ -199,7 +199,7 @@ private:
     /// The player may delete the account in the settings. The running game keeps it in memory and posts its data,
     /// which the server refuses, so it is taken to the next launch at once, which finds a new player.
     void RelaunchOnceDeleted() {
-        if (Services().Requests(std::string(CashMessages::kResetUser.path)).empty())
+        if (Services().Requests(std::string(CashMessages::URL_RESET_USER.path)).empty())
             return;
         const std::string logged = m_pLog.TakeProblems();
         std::string problems;

@@ -174,6 +174,10 @@ TEST_F(WithdrawalScenario, ARefusalOrAFailureShowsItsTextAndTakesNothing) {
         {{.kind = EFault::Refusal, .code = 10000007}, "余额不足"},
         {{.kind = EFault::HttpError}, "网络"},
         {{.kind = EFault::Truncated}, "网络"},
+        // Taken, but without effect.
+        {{.kind = EFault::Reply, .text = R"({"code":0,"message":"","data":{"effect":0}})"}, "提现没有成功"},
+        // The payment failed, and the server passes on why.
+        {{.kind = EFault::Refusal, .code = 7, .text = R"({"data":{"err_code":"NOTENOUGH"}})"}, "打款资金暂时不足"},
     };
     for (const auto& [fault, text] : faults) {
         Services().Fail("/set/withdraw", fault);
@@ -184,6 +188,8 @@ TEST_F(WithdrawalScenario, ARefusalOrAFailureShowsItsTextAndTakesNothing) {
     }
     EXPECT_EQ(std::tuple(Gold(), Cash().CashPoint(), ServerPoints()), std::tuple(3000, 50000, 50000));
     EXPECT_TRUE(Cash().WithDrawList().empty());
+    EXPECT_EQ(ServerRecords(), 0u);
+    EXPECT_EQ(Cash().WithdrawSuccessTimes(), 0);
     EXPECT_EQ(Interstitials(), 0);
     m_pLog.TakeProblems();
 }

@@ -25,10 +25,11 @@ struct CashMessage {
     bool dropsBadReplies = false;
 };
 
-/// The protocol's sixteen paths.
+/// The protocol's sixteen paths. Each row is named for the URL that the transport makes of it: the cash server's
+/// address, "/en", then the path.
 namespace CashMessages {
 
-inline constexpr CashMessage kLogin{
+inline constexpr CashMessage URL_LOGIN{
     .path = "/user/login",
     .requestLine = "", // The operation writes its own, without the token.
     .replyLine = "login from game server(json:{0} )",
@@ -37,35 +38,35 @@ inline constexpr CashMessage kLogin{
     .arrivalLine = "login from game server(response:{2} )",
     .secretMember = "thirdparty_token",
 };
-inline constexpr CashMessage kUserInfo{
+inline constexpr CashMessage URL_USER_INFO{
     .path = "/update/userinfo",
     .requestLine = "update user to game server(body:{0})",
     .replyLine = "update user to game server(json:{0} )",
     .transportFailureLine = "game cash upload info(httpCode:{0} responseText:{1}",
     .replyFailureLine = "game cash upload info fail(httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kSetUserActivity{
+inline constexpr CashMessage URL_SET_USER_ACTIVITY{
     .path = "/set/useractivity",
     .requestLine = "game cash set activity sign(body:{0})",
     .replyLine = "game cash set activity sign(json:{0} )",
     .transportFailureLine = "game cash set activity sign(httpCode:{0} responseText:{1}",
     .replyFailureLine = "game cash set activity sign fail(httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kGetUserActivity{
+inline constexpr CashMessage URL_GET_USER_ACTIVITY{
     .path = "/get/useractivity",
     .requestLine = "req game cash list activity from server (body:{0})",
     .replyLine = "game cash list activity(json:{0} )",
     .transportFailureLine = "",
     .replyFailureLine = "game cash list activity fail(httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kSetUserWithdraw{
+inline constexpr CashMessage URL_SET_USER_WITHDRAW{
     .path = "/set/userwithdraw",
     .requestLine = "req game user with draw from server (body:{0})",
     .replyLine = "game user with draw(json:{0} )",
     .transportFailureLine = "game user with draw fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game user with draw fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kGetUserWithdraw{
+inline constexpr CashMessage URL_GET_USER_WITHDRAW{
     .path = "/get/userwithdraw",
     .requestLine = "req game cash list with draw from server (body:{0})",
     .replyLine = "game cash list with draw(json:{0} )",
@@ -73,49 +74,49 @@ inline constexpr CashMessage kGetUserWithdraw{
     .replyFailureLine = "game cash list with draw fail (httpCode:{0} responseText:{1} json:{2}",
     .dropsBadReplies = true,
 };
-inline constexpr CashMessage kIsUserWithdraw{
+inline constexpr CashMessage URL_IS_USER_WITHDRAW{
     .path = "/is/userwithdraw",
     .requestLine = "req game check with draw from server (body:{0})",
     .replyLine = "game check with draw(json:{0} )",
     .transportFailureLine = "game check with draw fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game check with draw fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kUserConfig{
+inline constexpr CashMessage URL_USER_CONFIG{
     .path = "/user/config",
     .requestLine = "",
     .replyLine = "game get config(json:{0} )",
     .transportFailureLine = "game get config ( key:{3} httpCode:{0} responseText:{1}",
     .replyFailureLine = "game get config ( key:{3} httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kResetUser{
+inline constexpr CashMessage URL_RESET_USER{
     .path = "/reset/user",
     .requestLine = "",
     .replyLine = "reset user info(json:{0} )",
     .transportFailureLine = "game reset user fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game reset user fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kServerTime{
+inline constexpr CashMessage URL_SERVER_TIME{
     .path = "/get/servertime",
     .requestLine = "",
     .replyLine = "get server time(json:{0} )",
     .transportFailureLine = "get server time( httpCode:{0} responseText:{1}",
     .replyFailureLine = "get server time ( httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kGetUserData{
+inline constexpr CashMessage URL_GET_USER_DATA{
     .path = "/get/userdata",
     .requestLine = "",
     .replyLine = "get user data(json:{0} )",
     .transportFailureLine = "get user data fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "get user data fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kPostUserData{
+inline constexpr CashMessage URL_POST_USER_DATA{
     .path = "/user/data",
     .requestLine = "",
     .replyLine = "set user data(json:{0} )",
     .transportFailureLine = "et user data fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "set user data fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kCheckImpCallBack{
+inline constexpr CashMessage URL_CHECK_IMP_CALL_BACK{
     .path = "/check/imp_callback",
     .requestLine = "check imp callback(body:{0})",
     .replyLine = "get imp callback response:{0}",
@@ -123,21 +124,21 @@ inline constexpr CashMessage kCheckImpCallBack{
     .replyFailureLine = "",
     .arrivalLine = "验证回调结果:---是否成功{0}---httpcode--{1}",
 };
-inline constexpr CashMessage kServerReward{
+inline constexpr CashMessage URL_SERVER_REWARD{
     .path = "/get/server_reward",
     .requestLine = "get reward from server(body:{0})",
     .replyLine = "get reward from server response:{0}",
     .transportFailureLine = "get reward from server faild",
     .replyFailureLine = "get reward from server faild, response:{2}",
 };
-inline constexpr CashMessage kWithdraw{
+inline constexpr CashMessage URL_WITHDRAW{
     .path = "/set/withdraw",
     .requestLine = "req game user with draw from server (body:{0})",
     .replyLine = "game with draw(json:{0} )",
     .transportFailureLine = "game with draw fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game with draw fail (httpCode:{0} responseText:{1} json:{2}",
 };
-inline constexpr CashMessage kAvailableWithdrawList{
+inline constexpr CashMessage URL_AVAILABLE_WITHDRAW_LIST{
     .path = "/withdraw/list",
     .requestLine = "req game cash list with draw from server (body:{0})",
     .replyLine = "game available list with draw(json:{0} )",

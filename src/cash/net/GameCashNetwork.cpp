@@ -45,6 +45,22 @@ struct CodedRsp {
 using GameCashLoginRsp = CodedRsp<GameCashLoginData>;
 using GameCashListUserActivityRsp = CodedRsp<std::vector<GameCashUserActivity>>;
 
+struct GameCashListUserWithdrawRspData {
+    std::vector<GameCashUserWithdraw> GetUserWithdrawResp;
+
+    static void Fields(auto&& field) {
+        field("GetUserWithdrawResp", &GameCashListUserWithdrawRspData::GetUserWithdrawResp);
+    }
+};
+using GameCashListUserWithdrawRsp = CodedRsp<GameCashListUserWithdrawRspData>;
+
+struct GameCashAvailableWithdrawRspData {
+    std::vector<WithDrawAvailable> list;
+
+    static void Fields(auto&& field) { field("list", &GameCashAvailableWithdrawRspData::list); }
+};
+using GameCashAvailableWithdrawRsp = CodedRsp<GameCashAvailableWithdrawRspData>;
+
 struct UserDataEntry {
     std::optional<std::string> data_k;
     std::optional<std::string> data_v;
@@ -118,7 +134,7 @@ void SendLogin(const GameCashLoginReq& req, const GameCashNetwork::LoginDone& do
             return nullptr;
         return [done, platform, rsp] { done(true, platform, &*rsp.data); };
     };
-    Transport().Post(kLogin, LoginBody(req), {read, Answer(done, false, req.platform, nullptr)}, timeout);
+    Transport().Post(URL_LOGIN, LoginBody(req), {read, Answer(done, false, req.platform, nullptr)}, timeout);
 }
 
 CashReader RewardReader(const GameCashNetwork::RewardDone& done) {
@@ -157,17 +173,19 @@ void SendWithDraw(const CashMessage& kind, CashBody body, const GameCashNetwork:
                      {read, Answer(done, 0, -1, "", false, nullptr)});
 }
 
-/// For the two lists of withdrawals, each an array inside "data".
-template <class Record>
-CashReader ListReader(const GameCashNetwork::ListDone<Record>& done, std::string_view member) {
-    const auto read = [done, member](const CashReply& reply) -> Action {
+/// For the two lists of withdrawals: the reply `Rsp`, whose data holds the `list`.
+template <class Rsp, class Data, class Record>
+CashReader ListReader(const GameCashNetwork::ListDone<Record>& done, std::vector<Record> Data::*list) {
+    const auto read = [done, list](const CashReply& reply) -> Action {
         if (!reply.root.IsObject())
             return nullptr;
         if (reply.Data().Exists() && !reply.Data().IsObject())
             throw std::invalid_argument("the data of a withdrawal list is not an object");
-        if (reply.root["code"].As<int>() != 0)
+        const auto rsp = reply.root.As<Rsp>();
+        if (rsp.code != 0)
             return [] {}; // A refusal is neither answered nor logged.
-        return Answer(done, true, 0, reply.Data()[member].As<std::vector<Record>>());
+        // A reply without "data" lists nothing.
+        return Answer(done, true, 0, rsp.data.value_or(Data()).*list);
     };
     return {read, Answer(done, false, -1, std::vector<Record>())};
 }
@@ -226,7 +244,7 @@ void GameCashNetwork::UploadUserInfo(Delegate<void(int, int)> done, int userid, 
             return nullptr;
         return Answer(done, EffectOf(data), info["device_type"].Integer().value_or(-1));
     };
-    Transport().Post(kUserInfo, body, DataReader(read, Answer(done, 0, -1)));
+    Transport().Post(URL_USER_INFO, body, DataReader(read, Answer(done, 0, -1)));
 }
 
 void GameCashNetwork::ResetUserInfo(Delegate<void(int)> done, int userid,
@@ -235,14 +253,14 @@ void GameCashNetwork::ResetUserInfo(Delegate<void(int)> done, int userid,
                               .Add("device_id", GameHelper::GetDeviceUniqueIdentifier())
                               .AddIf(clearKeys.has_value(), "params", clearKeys);
     const auto read = [done](const JsonView& data) { return Answer(done, EffectOf(data)); };
-    Transport().Post(kResetUser, body, DataReader(read, Answer(done, 0)));
+    Transport().Post(URL_RESET_USER, body, DataReader(read, Answer(done, 0)));
 }
 
 void GameCashNetwork::SignUserActivity(Delegate<void(bool, int, int)> done, int userid, int level, int days) {
     const auto read = [done, level](const JsonView& data) {
         return Answer(done, true, level, data["days"].Integer().value_or(0));
     };
-    Transport().Post(kSetUserActivity, BodyOf(userid).AddIfSet("level", level).AddIfSet("days", days),
+    Transport().Post(URL_SET_USER_ACTIVITY, BodyOf(userid).AddIfSet("level", level).AddIfSet("days", days),
                      DataReader(read, Answer(done, false, level, 0)));
 }
 
@@ -252,7 +270,7 @@ void GameCashNetwork::ListUserActivity(Delegate<void(bool, const std::vector<Gam
         const auto rsp = reply.root.As<GameCashListUserActivityRsp>();
         return rsp.code == 0 && rsp.data ? Answer(done, true, *rsp.data) : nullptr;
     };
-    Transport().Post(kGetUserActivity, BodyOf(userid),
+    Transport().Post(URL_GET_USER_ACTIVITY, BodyOf(userid),
                      {read, Answer(done, false, std::vector<GameCashUserActivity>())});
 }
 
@@ -263,7 +281,7 @@ void GameCashNetwork::CheckImpCallBack(RewardDone callback, std::string_view /*a
                               .Add("rv_value", revenve)
                               .AddIf(isRewardMoney, "is_money", 1)
                               .AddIf(isRewardMoney && moneyType != 0, "rv_money_type", moneyType);
-    Transport().Post(kCheckImpCallBack, body, RewardReader(callback));
+    Transport().Post(URL_CHECK_IMP_CALL_BACK, body, RewardReader(callback));
 }
 
 void GameCashNetwork::GetRewardFromServer(int userid, RewardDone done, ServerRewardType rewardType, int redEnvelopeId,
@@ -273,12 +291,12 @@ void GameCashNetwork::GetRewardFromServer(int userid, RewardDone done, ServerRew
                               .Add("type", ToText(rewardType)) // The server wants this number as a text.
                               .Add("t", GameTime::ServerSinceEpochSeconds())
                               .AddIf(std::abs(upmoney) >= 0.00001f, "money", upmoney);
-    Transport().Post(kServerReward, body, RewardReader(done));
+    Transport().Post(URL_SERVER_REWARD, body, RewardReader(done));
 }
 
 void GameCashNetwork::UserWithDraw(WithDrawDone done, int userid, int type, float value, std::string_view openid,
                                    int level) {
-    SendWithDraw(kSetUserWithdraw, WithDrawBody(userid, type, value, openid, level), done);
+    SendWithDraw(URL_SET_USER_WITHDRAW, WithDrawBody(userid, type, value, openid, level), done);
 }
 
 void GameCashNetwork::WithDraw(WithDrawDone done, int userid, int type, float value, std::string_view openid,
@@ -288,25 +306,27 @@ void GameCashNetwork::WithDraw(WithDrawDone done, int userid, int type, float va
                               .Add("withdraw_conf", kind)
                               .AddIfSet("money_type", moneyType)
                               .AddIfSet("withdraw_position", position);
-    SendWithDraw(kWithdraw, body, done);
+    SendWithDraw(URL_WITHDRAW, body, done);
 }
 
 void GameCashNetwork::ListUserWithDraw(ListDone<GameCashUserWithdraw> done, int userid, std::string_view openid,
                                        int kind, int moneyType) {
     const CashBody body =
         BodyOf(userid).AddIfSet("open_id", openid).AddIfSet("money_type", moneyType).AddIfSet("withdraw_conf", kind);
-    Transport().Post(kGetUserWithdraw, body, ListReader(done, "GetUserWithdrawResp"));
+    Transport().Post(
+        URL_GET_USER_WITHDRAW, body,
+        ListReader<GameCashListUserWithdrawRsp>(done, &GameCashListUserWithdrawRspData::GetUserWithdrawResp));
 }
 
 void GameCashNetwork::ListUserAvailableWithDraw(ListDone<WithDrawAvailable> done, int userid, std::string_view openid,
                                                 int kind) {
-    Transport().Post(kAvailableWithdrawList, BodyOf(userid).Add("open_id", openid).Add("kind", kind),
-                     ListReader(done, "list"));
+    Transport().Post(URL_AVAILABLE_WITHDRAW_LIST, BodyOf(userid).Add("open_id", openid).Add("kind", kind),
+                     ListReader<GameCashAvailableWithdrawRsp>(done, &GameCashAvailableWithdrawRspData::list));
 }
 
 void GameCashNetwork::IsHadWithDraw(Delegate<void(bool)> done, int userid) {
     const auto read = [done](const JsonView& data) { return Answer(done, data["res"].Integer() == 1); };
-    Transport().Post(kIsUserWithdraw, BodyOf(userid), DataReader(read, Answer(done, false)));
+    Transport().Post(URL_IS_USER_WITHDRAW, BodyOf(userid), DataReader(read, Answer(done, false)));
 }
 
 void GameCashNetwork::GetCashConfig(Delegate<void(bool, const std::string&, const std::string&)> done,
@@ -316,7 +336,7 @@ void GameCashNetwork::GetCashConfig(Delegate<void(bool, const std::string&, cons
         const std::optional<std::string> value = reply.Data()["value"].Text();
         return value ? Answer(done, true, name, *value) : nullptr;
     };
-    Transport().Get(kUserConfig, Format("app_id={0}&app_ver={1}&key={2}", AppID(), GameVersion::VersionCode, key),
+    Transport().Get(URL_USER_CONFIG, Format("app_id={0}&app_ver={1}&key={2}", AppID(), GameVersion::VersionCode, key),
                     {read, Answer(done, false, name, ""), name});
 }
 
@@ -330,7 +350,7 @@ void GameCashNetwork::GetServerTime(Delegate<void(bool, int64_t, const std::any&
             throw std::invalid_argument("the server's time is not an integer");
         return Answer(done, true, seconds.As<int64_t>(), context);
     };
-    Transport().Get(kServerTime, {}, DataReader(read, fail));
+    Transport().Get(URL_SERVER_TIME, {}, DataReader(read, fail));
 }
 
 void GameCashNetwork::PostUserData(Delegate<void(bool)> done, int userid, const UserData& ud) {
@@ -338,7 +358,7 @@ void GameCashNetwork::PostUserData(Delegate<void(bool)> done, int userid, const 
     for (const auto& [key, value] : ud)
         entries.push_back({key, value});
     const auto read = [done](const JsonView& data) { return Answer(done, EffectOf(data) > 0); };
-    Transport().Post(kPostUserData, BodyOf(userid).Add("data", entries), DataReader(read, Answer(done, false)));
+    Transport().Post(URL_POST_USER_DATA, BodyOf(userid).Add("data", entries), DataReader(read, Answer(done, false)));
 }
 
 void GameCashNetwork::QueryUserData(Delegate<void(bool, const UserDataKeys&, const UserData*)> done, int userid,
@@ -355,7 +375,7 @@ void GameCashNetwork::QueryUserData(Delegate<void(bool, const UserDataKeys&, con
             reply.LogFailure("get user data fail, content data not is array (httpCode:{0} responseText:{1} json:{2}");
         return [done, keys, ud = entries.IsArray() ? ReadUserData(entries) : UserData()] { done(true, keys, &ud); };
     };
-    Transport().Post(kGetUserData, BodyOf(userid).Add("key", keys), {read, Answer(done, false, keys, nullptr)});
+    Transport().Post(URL_GET_USER_DATA, BodyOf(userid).Add("key", keys), {read, Answer(done, false, keys, nullptr)});
 }
 
 void GameCashNetwork::QueryShuMengCheckData(Delegate<void(bool, int)> done, std::string_view did) {

@@ -33,6 +33,25 @@ enum class GameCashWithdrawRspErrorCode {
 /// Tells the player why a withdrawal failed.
 class GameServerError {
 public:
+    /// The errors of a failed payment that the server passes on, with code 7, as "err_code". The content check looks
+    /// each of these up in "tips_config", so that no payment error reaches the player as its name.
+    static constexpr const char* kPaymentErrors[] = {
+        "NOTENOUGH",
+        "AMOUNT_LIMIT",
+        "NAME_MISMATCH",
+        "OPENID_ERROR",
+        "V2_ACCOUNT_SIMPLE_BAN",
+        "MONEY_LIMIT",
+        "SENDNUM_LIMIT",
+        "FREQ_LIMIT",
+        "SYSTEMERROR",
+        "SEND_FAILED",
+        "PARAM_ERROR",
+        "NO_AUTH",
+        "RECV_ACCOUNT_NOT_ALLOWED",
+        "PAY_CHANNEL_NOT_ALLOWED",
+    };
+
     /// The text table's entry for the code: the server's, -1 when it gave none, 0 when it did nothing. For a failed
     /// payment it is the entry for the WeChat error that the message holds.
     static std::string GetErrorString(int nCode, std::string_view errMsg);

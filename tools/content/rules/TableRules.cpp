@@ -1,5 +1,6 @@
 #include "content/rules/TableRules.h"
 
+#include "cash/net/GameServerError.h"
 #include "core/text/StringUtil.h"
 #include "data/tables/BuriedItemCfgLoader.h"
 #include "data/tables/GameKeys.h"
@@ -283,6 +284,7 @@ bool OpensWithARealPrize(Table prizes, int area) {
 bool HasEveryText(Table tips) {
     std::vector<std::string> keys(std::begin(GameKeys::kTextKeys), std::end(GameKeys::kTextKeys));
     keys.insert(keys.end(), {"-1", "0", "WECHAT_FAIL"});
+    keys.insert(keys.end(), std::begin(GameServerError::kPaymentErrors), std::end(GameServerError::kPaymentErrors));
     for (int code = 10000001; code <= 10000019; ++code)
         keys.push_back(std::to_string(code));
     for (const std::string& key : keys) {
