@@ -23,9 +23,9 @@ Handle<Component> FindComponent(const Json& entry, const ComponentInfo::FieldInf
 } // namespace
 
 void ManifestReader::Read(std::type_index type, void* manifest, std::string_view data, const SceneObject& parent) {
-    if (!m_pComponentInfos.contains(type))
-        m_pComponentInfos.emplace(type, GetFieldInfo(data));
-    SetFieldInfo(manifest, m_pComponentInfos.at(type), parent);
+    if (!m_componentInfos.contains(type))
+        m_componentInfos.emplace(type, GetFieldInfo(data));
+    SetFieldInfo(manifest, m_componentInfos.at(type), parent);
 }
 
 std::vector<ComponentInfo> ManifestReader::GetFieldInfo(std::string_view data) {

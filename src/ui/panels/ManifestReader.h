@@ -34,7 +34,7 @@ public:
     static void SetFieldInfo(void* manifest, const std::vector<ComponentInfo>& infos, const SceneObject& parent);
 
 private:
-    std::map<std::type_index, std::vector<ComponentInfo>> m_pComponentInfos;
+    std::map<std::type_index, std::vector<ComponentInfo>> m_componentInfos;
 };
 
 } // namespace qv

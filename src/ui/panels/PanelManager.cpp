@@ -21,21 +21,11 @@ constexpr int kNotchedWidth = 2436;
 constexpr int kNotchedHeight = 1125;
 constexpr float kNotchInset = 109;
 
-uint32_t MaskOf(std::initializer_list<std::string_view> layers) {
+uint32_t MaskOf(std::initializer_list<int> layers) {
     uint32_t mask = 0;
-    for (const std::string_view layer : layers)
-        mask |= 1u << Scene::LayerId(layer);
+    for (const int layer : layers)
+        mask |= 1u << layer;
     return mask;
-}
-
-void NarrowCameraFor(const UIBase& ui) {
-    if (ui.IsFullPanel() && Camera::Main())
-        Camera::Main()->SetCullingMask(MaskOf({"Default", "Terrain", "Player"}));
-}
-
-void WidenCameraFor(const UIBase& ui) {
-    if (ui.IsFullPanel() && Camera::Main())
-        Camera::Main()->SetCullingMask(~MaskOf({"UI", "HideLayer"}));
 }
 
 std::string BundleOf(std::string_view uiName) {
@@ -72,20 +62,46 @@ Handle<UIBase> FindNamed(const Panels& panels, std::string_view uiName) {
 
 void PanelManager::Initialize() {
     PanelManager& self = *Instance();
+    self.m_cachePanelMgrTransform = &self.Object();
     self.m_pParent = Scene::FindWithTag(TAG_UICANGAS);
     const Handle<SceneObject> camera = Scene::FindWithTag(TAG_UICAMERA);
-    self.m_pUICamera = camera ? camera->Get<Camera>() : Camera::Main();
+    self.m_uicamera = camera ? camera->Get<Camera>() : Camera::Main();
+    self.m_uicanvas = self.m_pParent ? self.m_pParent->Get<Canvas>() : nullptr;
     if (!self.m_pParent)
         Logger::LogErrorFormat("The scene has no object tagged {0}", std::string_view(TAG_UICANGAS));
+    self.ReadLayers();
+}
+
+void PanelManager::OnCreateInstance() {
+    m_cachePanelMgrTransform = &Object();
+    ReadLayers();
+}
+
+void PanelManager::ReadLayers() {
+    DefaultLayer = Scene::LayerId("Default");
+    TerrainLayer = Scene::LayerId("Terrain");
+    PlayerLayer = Scene::LayerId("Player");
+    UILayer = Scene::LayerId("UI");
+    HideLayer = Scene::LayerId("HideLayer");
+}
+
+void PanelManager::NarrowCameraFor(const UIBase& ui) const {
+    if (ui.IsFullPanel() && Camera::Main())
+        Camera::Main()->SetCullingMask(MaskOf({DefaultLayer, TerrainLayer, PlayerLayer}));
+}
+
+void PanelManager::WidenCameraFor(const UIBase& ui) const {
+    if (ui.IsFullPanel() && Camera::Main())
+        Camera::Main()->SetCullingMask(~MaskOf({UILayer, HideLayer}));
 }
 
 void PanelManager::Clear() {
     const Handle<PanelManager> self = Existing();
     if (!self)
         return;
-    self->m_pLoadingPanels.clear();
-    std::ranges::for_each(std::exchange(self->m_pPanels, {}), DestroyUI);
-    std::ranges::for_each(std::exchange(self->m_pResidentPanels, {}), DestroyUI);
+    self->m_loadingPanels.clear();
+    std::ranges::for_each(std::exchange(self->m_panels, {}), DestroyUI);
+    std::ranges::for_each(std::exchange(self->m_residentPanels, {}), DestroyUI);
 }
 
 void PanelManager::OnDestroy() {
@@ -108,7 +124,7 @@ Handle<UIBase> PanelManager::OpenPanel(std::string_view uiName, Model model, UIL
         ui = prefab ? self.OnNewPanel(*prefab, request) : nullptr;
     }
     if (IsOpen(uiName))
-        NarrowCameraFor(*ui);
+        self.NarrowCameraFor(*ui);
     return ui;
 }
 
@@ -118,7 +134,7 @@ void PanelManager::OpenPanelAsync(std::string_view uiName, PanelCompleteHandler<
     const PanelInfo request{std::string(uiName), layer, std::move(model), std::move(done)};
     if (self.Reuse(request, reorder))
         return;
-    if (const auto load = self.m_pLoadingPanels.find(uiName); load != self.m_pLoadingPanels.end())
+    if (const auto load = self.m_loadingPanels.find(uiName); load != self.m_loadingPanels.end())
         load->second->push_back(request);
     else
         self.StartLoad(request, isAsset);
@@ -128,20 +144,20 @@ Handle<UIBase> PanelManager::Reuse(const PanelInfo& request, bool reorder) {
     if (Handle<UIBase> open = GetPanel(request.name)) {
         NarrowCameraFor(*open);
         if (reorder) {
-            std::erase(m_pPanels, open);
-            m_pPanels.push_back(open);
+            std::erase(m_panels, open);
+            m_panels.push_back(open);
             RefreshSortingOrders();
         }
         Reopen(*open, request);
         return open;
     }
     if (Handle<UIBase> closing = GetClosingPanel(request.name)) {
-        m_pWaitReopenPanels[request.name] = request;
+        m_waitReopenPanels[request.name] = request;
         return closing;
     }
-    Handle<UIBase> cached = FindNamed(m_pResidentPanels, request.name);
+    Handle<UIBase> cached = FindNamed(m_residentPanels, request.name);
     if (cached) {
-        std::erase(m_pResidentPanels, cached);
+        std::erase(m_residentPanels, cached);
         OnAddPanel(*cached);
         Reopen(*cached, request);
         RefreshSortingOrders();
@@ -157,7 +173,7 @@ void PanelManager::Reopen(UIBase& ui, const PanelInfo& request) {
 }
 
 void PanelManager::StartLoad(const PanelInfo& request, bool isAsset) {
-    const Load load = m_pLoadingPanels[request.name] = std::make_shared<std::vector<PanelInfo>>(1, request);
+    const Load load = m_loadingPanels[request.name] = std::make_shared<std::vector<PanelInfo>>(1, request);
     const ResHelper::ObjectLoaded loaded{this, [this, load](Handle<SceneObject> prefab) { OnLoaded(load, prefab); }};
     if (isAsset)
         ResHelper::Instance()->LoadAssetAsync<SceneObject>(BundleOf(request.name), request.name, loaded);
@@ -172,10 +188,10 @@ void PanelManager::OnLoaded(const Load& load, Handle<SceneObject> prefab) {
     };
     PanelInfo first = load->front();
     // Leaving a scene empties the table, and the next scene may have started a load of its own.
-    const auto entry = m_pLoadingPanels.find(first.name);
-    if (entry == m_pLoadingPanels.end() || entry->second != load)
+    const auto entry = m_loadingPanels.find(first.name);
+    if (entry == m_loadingPanels.end() || entry->second != load)
         return answer(nullptr);
-    m_pLoadingPanels.erase(entry);
+    m_loadingPanels.erase(entry);
 
     // Meanwhile a synchronous opening may have made the screen, and it may even have been closed again.
     if (const Handle<UIBase> open = GetPanel(first.name))
@@ -216,8 +232,8 @@ Handle<UIBase> PanelManager::OnNewPanel(const SceneObject& prefab, const PanelIn
 
 void PanelManager::OnAddPanel(UIBase& ui) {
     const bool covers = MainPanelIsOnTop();
-    std::erase(m_pPanels, nullptr);
-    m_pPanels.emplace_back(&ui);
+    std::erase(m_panels, nullptr);
+    m_panels.emplace_back(&ui);
     if (covers)
         Events<MainUIOnCoverEvent>::Fire();
 }
@@ -225,7 +241,7 @@ void PanelManager::OnAddPanel(UIBase& ui) {
 void PanelManager::OnRemovePanel(UIBase& ui) {
     if (m_pMainPanel == &ui)
         m_pMainPanel = nullptr;
-    std::erase(m_pPanels, &ui);
+    std::erase(m_panels, &ui);
     if (MainPanelIsOnTop())
         Events<MainUIOnAppearEvent>::Fire();
 }
@@ -234,7 +250,7 @@ void PanelManager::OnRemovePanel(UIBase& ui) {
 
 void PanelManager::ClosePanel(std::string_view uiName) {
     if (const Handle<UIBase> ui = GetPanel(uiName)) {
-        WidenCameraFor(*ui);
+        Existing()->WidenCameraFor(*ui);
         Existing()->Close(*ui);
     }
 }
@@ -250,7 +266,7 @@ void PanelManager::CloseAllPanel() {
     const Handle<PanelManager> self = Existing();
     if (!self)
         return;
-    for (const Handle<UIBase>& ui : std::exchange(self->m_pPanels, {})) {
+    for (const Handle<UIBase>& ui : std::exchange(self->m_panels, {})) {
         if (ui)
             self->Close(*ui);
     }
@@ -258,9 +274,9 @@ void PanelManager::CloseAllPanel() {
 
 void PanelManager::Close(UIBase& ui) {
     // A request that is pending now was made of a screen that went with an earlier scene.
-    m_pWaitReopenPanels.erase(ui.uiName);
+    m_waitReopenPanels.erase(ui.uiName);
     // Recorded first, so that a listener who hears the HUD appear and asks for this screen does not get a second.
-    m_pClosingPanels[ui.uiName] = &ui;
+    m_closingPanels[ui.uiName] = &ui;
     OnRemovePanel(ui);
     ui.Hidden();
 }
@@ -269,7 +285,7 @@ void PanelManager::DestroyPanel(std::string_view uiName) {
     const Handle<UIBase> ui = GetPanel(uiName);
     if (!ui)
         return;
-    WidenCameraFor(*ui);
+    Existing()->WidenCameraFor(*ui);
     Existing()->OnRemovePanel(*ui);
     DestroyUI(ui);
     RefreshSortingOrders();
@@ -282,13 +298,13 @@ void PanelManager::ReleasePanel(UIBase& ui) {
     // A screen that ran its close step by itself must not be both open and cached.
     if (GetPanel(ui.uiName) == &ui)
         self->OnRemovePanel(ui);
-    self->m_pClosingPanels.erase(ui.uiName);
+    self->m_closingPanels.erase(ui.uiName);
 
-    if (const auto pending = self->m_pWaitReopenPanels.extract(ui.uiName)) {
+    if (const auto pending = self->m_waitReopenPanels.extract(ui.uiName)) {
         self->OnAddPanel(ui);
         self->Reopen(ui, pending.mapped());
     } else {
-        auto& cache = self->m_pResidentPanels;
+        auto& cache = self->m_residentPanels;
         std::erase_if(cache, [&ui](const Handle<UIBase>& each) { return !each || each == &ui; });
         cache.emplace_front(&ui);
         self->m_pQueuePanels.CloseQueuePanel(ui);
@@ -307,7 +323,7 @@ bool PanelManager::HidePanel(std::string_view uiName) {
     const Handle<UIBase> ui = GetPanel(uiName);
     if (!ui)
         return false;
-    WidenCameraFor(*ui);
+    Existing()->WidenCameraFor(*ui);
     ui->Object().SetActive(false);
     return true;
 }
@@ -316,7 +332,7 @@ bool PanelManager::ShowPanel(std::string_view uiName) {
     const Handle<UIBase> ui = GetPanel(uiName);
     if (!ui)
         return false;
-    NarrowCameraFor(*ui);
+    Existing()->NarrowCameraFor(*ui);
     ui->Shown();
     return true;
 }
@@ -334,7 +350,7 @@ void PanelManager::HideAllPanel() {
 
 void PanelManager::ShowAllPanel() {
     for (const Handle<UIBase>& ui : OpenPanels()) {
-        NarrowCameraFor(*ui);
+        Existing()->NarrowCameraFor(*ui);
         ui->Object().SetActive(true);
     }
 }
@@ -342,13 +358,13 @@ void PanelManager::ShowAllPanel() {
 // Asking.
 
 Handle<UIBase> PanelManager::GetPanel(std::string_view uiName) {
-    return Existing() ? FindNamed(Existing()->m_pPanels, uiName) : nullptr;
+    return Existing() ? FindNamed(Existing()->m_panels, uiName) : nullptr;
 }
 
 Handle<UIBase> PanelManager::GetClosingPanel(std::string_view uiName) {
     if (!Existing())
         return nullptr;
-    const auto& closing = Existing()->m_pClosingPanels;
+    const auto& closing = Existing()->m_closingPanels;
     const auto found = closing.find(uiName);
     return found == closing.end() ? nullptr : found->second;
 }
@@ -361,7 +377,7 @@ Handle<SceneObject> PanelManager::GetPanelTransform(std::string_view uiName) {
 std::vector<Handle<UIBase>> PanelManager::OpenPanels() {
     std::vector<Handle<UIBase>> panels;
     if (Existing())
-        panels = Existing()->m_pPanels;
+        panels = Existing()->m_panels;
     std::erase(panels, nullptr);
     return panels;
 }
@@ -394,11 +410,11 @@ Handle<SceneObject> PanelManager::Parent() {
 }
 
 Handle<Camera> PanelManager::UICamera() {
-    return Existing() ? Existing()->m_pUICamera : nullptr;
+    return Existing() ? Existing()->m_uicamera : nullptr;
 }
 
 Handle<Canvas> PanelManager::UICanvas() {
-    return Parent() ? Parent()->Get<Canvas>() : nullptr;
+    return Existing() ? Existing()->m_uicanvas : nullptr;
 }
 
 bool PanelManager::IsIphoneX() {
@@ -406,12 +422,18 @@ bool PanelManager::IsIphoneX() {
 }
 
 void PanelManager::RefreshSortingOrders() {
-    std::map<UILAYER, int> next{{UILAYER::LOW, static_cast<int>(UIORDER::LowStart)},
-                                {UILAYER::NORMAL, static_cast<int>(UIORDER::NormalStart)},
-                                {UILAYER::HIGH, static_cast<int>(UIORDER::HighStart)}};
+    const Handle<PanelManager> self = Existing();
+    if (!self)
+        return;
+    self->m_lowOrder = static_cast<int>(UIORDER::LowStart);
+    self->m_normalOrder = static_cast<int>(UIORDER::NormalStart);
+    self->m_highOrder = static_cast<int>(UIORDER::HighStart);
     for (const Handle<UIBase>& ui : OpenPanels()) {
-        const auto counter = next.find(ui->uiLayer);
-        ui->sortingOrder = counter == next.end() ? 0 : std::exchange(counter->second, counter->second + StepOrder);
+        int* const counter = ui->uiLayer == UILAYER::LOW      ? &self->m_lowOrder
+                             : ui->uiLayer == UILAYER::NORMAL ? &self->m_normalOrder
+                             : ui->uiLayer == UILAYER::HIGH   ? &self->m_highOrder
+                                                              : nullptr;
+        ui->sortingOrder = counter ? std::exchange(*counter, *counter + StepOrder) : 0;
         if (ui->cacheCanvas)
             ui->cacheCanvas->SetSortingOrder(ui->sortingOrder);
         else

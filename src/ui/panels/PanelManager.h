@@ -179,8 +179,8 @@ public:
     static int ChildCount() { return Parent() ? Parent()->ChildCount() : 0; }
     static Handle<Camera> UICamera();
     static Handle<Canvas> UICanvas();
-    static Vec2 CanvasSize() { return {1920, 1080}; }
-    static Handle<SceneObject> CachePanelMgrTransform() { return &Instance()->Object(); }
+    static Vec2 CanvasSize() { return Instance()->m_canvasSize; }
+    static Handle<SceneObject> CachePanelMgrTransform() { return Instance()->m_cachePanelMgrTransform; }
     static bool IsIphoneX();
 
     static void RefreshSortingOrders();
@@ -214,6 +214,7 @@ private:
         return [done](Handle<UIBase> panel) { done(panel.As<T>()); };
     }
 
+    void OnCreateInstance() override;
     void OnDestroy() override;
 
     /// Serves the request with a screen that is open, closing or cached; none when there is no such screen.
@@ -222,21 +223,39 @@ private:
     void StartLoad(const PanelInfo& request, bool isAsset);
     void OnLoaded(const Load& load, Handle<SceneObject> prefab);
     Handle<UIBase> OnNewPanel(const SceneObject& prefab, const PanelInfo& request);
+    /// Reads the ids of the engine's layers.
+    void ReadLayers();
+    /// The camera steps of the screens that fill the screen.
+    void NarrowCameraFor(const UIBase& ui) const;
+    void WidenCameraFor(const UIBase& ui) const;
     void OnAddPanel(UIBase& ui);
     void OnRemovePanel(UIBase& ui);
     void Close(UIBase& ui);
 
-    std::vector<Handle<UIBase>> m_pPanels;
+    std::vector<Handle<UIBase>> m_panels;
     /// Newest first.
-    std::deque<Handle<UIBase>> m_pResidentPanels;
-    ByName<Handle<UIBase>> m_pClosingPanels;
-    ByName<PanelInfo> m_pWaitReopenPanels;
-    ByName<Load> m_pLoadingPanels;
+    std::deque<Handle<UIBase>> m_residentPanels;
+    ByName<Handle<UIBase>> m_closingPanels;
+    ByName<PanelInfo> m_waitReopenPanels;
+    ByName<Load> m_loadingPanels;
     QueuePanels m_pQueuePanels;
     ManifestReader m_pManifestReader;
     Handle<UIBase> m_pMainPanel;
     Handle<SceneObject> m_pParent;
-    Handle<Camera> m_pUICamera;
+    Vec2 m_canvasSize{1920, 1080};
+    Handle<SceneObject> m_cachePanelMgrTransform;
+    /// The next sorting order of each layer.
+    int m_lowOrder = static_cast<int>(UIORDER::LowStart);
+    int m_normalOrder = static_cast<int>(UIORDER::NormalStart);
+    int m_highOrder = static_cast<int>(UIORDER::HighStart);
+    /// The engine's layers that the camera steps show or leave out.
+    int DefaultLayer = 0;
+    int TerrainLayer = 0;
+    int PlayerLayer = 0;
+    int UILayer = 0;
+    int HideLayer = 0;
+    Handle<Camera> m_uicamera;
+    Handle<Canvas> m_uicanvas;
 };
 
 } // namespace qv

@@ -6,8 +6,8 @@
 namespace qv {
 
 void QueuePanels::OpenQueuePanel(PanelData data) {
-    m_pQueues.push_back(std::move(data));
-    if (m_pQueues.size() == 1)
+    m_queues.push_back(std::move(data));
+    if (m_queues.size() == 1)
         ShowNext();
 }
 
@@ -17,21 +17,21 @@ void QueuePanels::CloseQueuePanel(const UIBase& panel) {
         m_strLastUI.clear();
     }
     // The same screen again must wait until its release is over.
-    if (!m_pQueues.empty() && m_pQueues.front().uiName == panel.uiName)
+    if (!m_queues.empty() && m_queues.front().uiName == panel.uiName)
         Executor::Post({this, &QueuePanels::ShowNext});
     else
         ShowNext();
 }
 
 bool QueuePanels::HasQueuePanel(std::string_view uiName) const {
-    return !uiName.empty() && (uiName == m_strLastUI || std::ranges::count(m_pQueues, uiName, &PanelData::uiName) > 0);
+    return !uiName.empty() && (uiName == m_strLastUI || std::ranges::count(m_queues, uiName, &PanelData::uiName) > 0);
 }
 
 void QueuePanels::ShowNext() {
-    if (m_pCurrPanel || m_bIsLoadding || m_pQueues.empty())
+    if (m_pCurrPanel || m_bIsLoadding || m_queues.empty())
         return;
-    const PanelData next = std::move(m_pQueues.front());
-    m_pQueues.pop_front();
+    const PanelData next = std::move(m_queues.front());
+    m_queues.pop_front();
     m_bIsLoadding = true;
     m_strLastUI = next.uiName;
     const auto opened = [this, done = next.done](Handle<UIBase> panel) {

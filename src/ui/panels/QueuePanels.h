@@ -30,7 +30,7 @@ public:
 private:
     void ShowNext();
 
-    std::deque<PanelData> m_pQueues;
+    std::deque<PanelData> m_queues;
     Handle<UIBase> m_pCurrPanel;
     bool m_bIsLoadding = false;
     std::string m_strLastUI;

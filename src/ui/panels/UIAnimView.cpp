@@ -10,6 +10,7 @@ namespace qv {
 void UIAnimView::OnCreate() {
     UIBase::OnCreate();
     m_pAnimations = Object().GetAllInChildren<UIAnimation>();
+    m_nAnimCount = static_cast<int>(m_pAnimations.size());
 }
 
 void UIAnimView::Shown() {
@@ -42,10 +43,11 @@ void UIAnimView::Hidden() {
 void UIAnimView::PlayAll(void (UIAnimation::*play)(Action), const Action& done) {
     // One that went with its object would never call back.
     std::erase(m_pAnimations, nullptr);
-    if (m_pAnimations.empty())
+    m_nAnimCount = static_cast<int>(m_pAnimations.size());
+    if (m_nAnimCount == 0)
         return done();
 
-    const Action countDown = [left = m_pAnimations.size(), done]() mutable {
+    const Action countDown = [left = m_nAnimCount, done]() mutable {
         if (--left == 0)
             done();
     };

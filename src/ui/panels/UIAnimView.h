@@ -36,6 +36,8 @@ private:
     void SetDeliversTaps(bool delivers);
 
     std::vector<Handle<UIAnimation>> m_pAnimations;
+    /// How many of them the last showing or hiding waits for.
+    int m_nAnimCount = 0;
 };
 
 } // namespace qv

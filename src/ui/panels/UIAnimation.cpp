@@ -72,12 +72,12 @@ void UIAnimFadeAction::OnCreate() {
         m_pMaskBackgroud = Object().Get<Image>();
     if (!m_pMaskBackgroud)
         return;
-    m_fOrginAlpha = m_pMaskBackgroud->Alpha();
+    m_orginAlpha = m_pMaskBackgroud->Alpha();
     m_pMaskBackgroud->SetAlpha(0);
 }
 
 void UIAnimFadeAction::PlayShow(Action done) {
-    Run(Tween::Fade(m_pMaskBackgroud, m_fOrginAlpha, kFadeSeconds), std::move(done));
+    Run(Tween::Fade(m_pMaskBackgroud, m_orginAlpha, kFadeSeconds), std::move(done));
 }
 
 void UIAnimFadeAction::PlayHide(Action done) {

@@ -67,7 +67,7 @@ private:
     void OnCreate() override;
 
     Handle<Image> m_pMaskBackgroud;
-    float m_fOrginAlpha = 1;
+    float m_orginAlpha = 1;
 };
 
 } // namespace qv
