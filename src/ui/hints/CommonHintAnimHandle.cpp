@@ -20,7 +20,7 @@ void CommonHintAnimHandle::DoShow(Handle<SceneObject> object, CommonHintShowType
     case CommonHintShowType::IMMIDATE_SHOW: return callback();
     case CommonHintShowType::DO_FADEIN: return Fade(*object, &UIAnimation::PlayShow, std::move(callback));
     case CommonHintShowType::DELAY_SHOW:
-        auto& sequences = Instance().m_pSequences;
+        auto& sequences = Instance().m_sequenceDic;
         std::erase_if(sequences, [&](const auto& each) { return each.first == object || !each.second.IsActive(); });
         sequences.emplace_back(object, Sequence::Create(object).AppendInterval(delaytime).OnComplete(callback));
     }
@@ -34,7 +34,7 @@ void CommonHintAnimHandle::DoHide(Handle<SceneObject> object, CommonHintOverType
 }
 
 void CommonHintAnimHandle::StepTweenAnim(Handle<SceneObject> object) {
-    const auto& sequences = Instance().m_pSequences;
+    const auto& sequences = Instance().m_sequenceDic;
     const auto found = std::ranges::find_if(sequences, [&](const auto& each) { return each.first == object; });
     if (found != sequences.end())
         Tween(found->second).Complete();

@@ -17,7 +17,7 @@ public:
 
 private:
     /// The delays that have not been seen to end.
-    std::vector<std::pair<Handle<SceneObject>, Tween>> m_pSequences;
+    std::vector<std::pair<Handle<SceneObject>, Tween>> m_sequenceDic;
 };
 
 } // namespace qv

@@ -18,10 +18,10 @@ Handle<SceneObject> FindRoot(const std::string& name) {
 
 void CommonHintRoot::Initalize() {
     CommonHintRoot& self = Instance();
-    self.m_pTips = FindRoot("tips");
-    self.m_pAnimations = FindRoot("animations");
-    self.m_pDialogs = FindRoot("dialogs");
-    self.m_pFloatingTexts = FindRoot("floatingtext");
+    self.m_commonhintTips = FindRoot("tips");
+    self.m_commonhintAnimations = FindRoot("animations");
+    self.m_commonhintDialogs = FindRoot("dialogs");
+    self.m_commonhintFloatingtexts = FindRoot("floatingtext");
 }
 
 } // namespace qv

@@ -14,32 +14,34 @@ public:
     /// On entering a scene: finds the roots under "Canvas/commonhint".
     static void Initalize();
 
-    static Handle<SceneObject> CommonHintTipTra() { return Instance().m_pTips; }
-    static Handle<SceneObject> CommonHintAnimationsTra() { return Instance().m_pAnimations; }
-    static Handle<SceneObject> CommonHintDialogTra() { return Instance().m_pDialogs; }
-    static Handle<SceneObject> CommonHintFloatingTextTra() { return Instance().m_pFloatingTexts; }
+    static Handle<SceneObject> CommonHintTipTra() { return Instance().m_commonhintTips; }
+    static Handle<SceneObject> CommonHintAnimationsTra() { return Instance().m_commonhintAnimations; }
+    static Handle<SceneObject> CommonHintDialogTra() { return Instance().m_commonhintDialogs; }
+    static Handle<SceneObject> CommonHintFloatingTextTra() { return Instance().m_commonhintFloatingtexts; }
 
-    static Vec3 LevelTargetGoldIconPos() { return Instance().m_vLevelTargetGoldIcon; }
-    static void SetLevelTargetGoldIconPos(Vec3 position) { Instance().m_vLevelTargetGoldIcon = position; }
-    static Vec3 MainUIPanleGoldIconPos() { return Instance().m_vGoldIcon; }
-    static void SetMainUIPanleGoldIconPos(Vec3 position) { Instance().m_vGoldIcon = position; }
-    static Vec3 MainUIPanelRedpacketIconPos() { return Instance().m_vRedpacketIcon; }
-    static void SetMainUIPanelRedpacketIconPos(Vec3 position) { Instance().m_vRedpacketIcon = position; }
-    static Vec3 MainuipanelRedpacketFloatRoot() { return Instance().m_vRedpacketFloatRoot; }
-    static void SetMainuipanelRedpacketFloatRoot(Vec3 position) { Instance().m_vRedpacketFloatRoot = position; }
-    static Vec3 MainuipanelGoldFloatRoot() { return Instance().m_vGoldFloatRoot; }
-    static void SetMainuipanelGoldFloatRoot(Vec3 position) { Instance().m_vGoldFloatRoot = position; }
+    static Vec3 LevelTargetGoldIconPos() { return Instance().m_leveltargetGoldIconPos; }
+    static void SetLevelTargetGoldIconPos(Vec3 position) { Instance().m_leveltargetGoldIconPos = position; }
+    static Vec3 MainUIPanleGoldIconPos() { return Instance().m_mainuipanelGoldIconPos; }
+    static void SetMainUIPanleGoldIconPos(Vec3 position) { Instance().m_mainuipanelGoldIconPos = position; }
+    static Vec3 MainUIPanelRedpacketIconPos() { return Instance().m_mainuipanelRedpacketIconPos; }
+    static void SetMainUIPanelRedpacketIconPos(Vec3 position) { Instance().m_mainuipanelRedpacketIconPos = position; }
+    static Vec3 MainuipanelRedpacketFloatRoot() { return Instance().m_mainuipanelRedpacketFloatRoot; }
+    static void SetMainuipanelRedpacketFloatRoot(Vec3 position) {
+        Instance().m_mainuipanelRedpacketFloatRoot = position;
+    }
+    static Vec3 MainuipanelGoldFloatRoot() { return Instance().m_mainuipanelGoldFloatRoot; }
+    static void SetMainuipanelGoldFloatRoot(Vec3 position) { Instance().m_mainuipanelGoldFloatRoot = position; }
 
 private:
-    Handle<SceneObject> m_pTips;
-    Handle<SceneObject> m_pAnimations;
-    Handle<SceneObject> m_pDialogs;
-    Handle<SceneObject> m_pFloatingTexts;
-    Vec3 m_vLevelTargetGoldIcon;
-    Vec3 m_vGoldIcon;
-    Vec3 m_vRedpacketIcon;
-    Vec3 m_vRedpacketFloatRoot;
-    Vec3 m_vGoldFloatRoot;
+    Handle<SceneObject> m_commonhintTips;
+    Handle<SceneObject> m_commonhintAnimations;
+    Handle<SceneObject> m_commonhintDialogs;
+    Handle<SceneObject> m_commonhintFloatingtexts;
+    Vec3 m_leveltargetGoldIconPos;
+    Vec3 m_mainuipanelGoldIconPos;
+    Vec3 m_mainuipanelRedpacketIconPos;
+    Vec3 m_mainuipanelRedpacketFloatRoot;
+    Vec3 m_mainuipanelGoldFloatRoot;
 };
 
 } // namespace qv

@@ -11,7 +11,7 @@ void TipsHint::OnReady() {
     m_pObject = TakeObject(CommonHintRoot::CommonHintTipTra());
     if (!m_pObject)
         return;
-    m_fYoffect = Info().startpos.y + m_pObject->Size().y + offectY;
+    Yoffect = Info().startpos.y + m_pObject->Size().y + offectY;
     ShowMessage(*m_pObject);
 }
 
@@ -29,14 +29,14 @@ void TipsHint::StepTweenWait() {
 
 void TipsHint::Rise() {
     if (IsLive())
-        Tween::MoveY(m_pObject, m_fYoffect, Info().duration).OnComplete({this, [this] { Finish(true); }});
+        Tween::MoveY(m_pObject, Yoffect, Info().duration).OnComplete({this, [this] { Finish(true); }});
 }
 
 void FloatingTextHint::OnReady() {
     m_pObject = TakeObject(CommonHintRoot::CommonHintFloatingTextTra());
     if (!m_pObject)
         return;
-    m_fYoffect = Info().endpos.y;
+    Yoffect = Info().endpos.y;
     ShowText(*m_pObject, "achText", Info().itemname);
     ShowIcon(*m_pObject, "achIcon");
     ShowText(*m_pObject, "achValve", Info().hintmsg);

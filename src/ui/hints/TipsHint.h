@@ -14,7 +14,7 @@ public:
 
     void Show() override;
     void StepTweenWait() override;
-    void OnRecycle() override { m_fYoffect = 0; }
+    void OnRecycle() override { Yoffect = 0; }
 
 protected:
     explicit TipsHint(CommonHintType type) : CommonHint(type) {}
@@ -22,7 +22,7 @@ protected:
     void OnReady() override;
 
     /// The world y that it rises to.
-    float m_fYoffect = 0;
+    float Yoffect = 0;
 
 private:
     void Rise();

@@ -11,8 +11,8 @@ void WaitingUIPanel::StartWait(float duration, Action done) {
     if (!panel)
         return;
     if (done)
-        panel->m_pCallBack = std::move(done);
-    panel->m_fWaitSeconds = duration;
+        panel->m_callBack = std::move(done);
+    panel->waitSeconds = duration;
 }
 
 void WaitingUIPanel::StopWait() {
@@ -25,19 +25,19 @@ void WaitingUIPanel::OnCreate() {
 }
 
 void WaitingUIPanel::OnStart() {
-    m_fWaitSeconds = std::max(m_fWaitSeconds, 1.f);
-    m_fElapsedSeconds = 0;
+    waitSeconds = std::max(waitSeconds, 1.f);
+    elapsedSeconds = 0;
     UIBase::OnStart();
 }
 
 void WaitingUIPanel::OnUpdate() {
-    m_fElapsedSeconds += Time::DeltaTime();
-    if (m_fElapsedSeconds <= m_fWaitSeconds)
+    elapsedSeconds += Time::DeltaTime();
+    if (elapsedSeconds <= waitSeconds)
         return;
-    m_fElapsedSeconds = 0;
-    Logger::Guard(m_pCallBack);
+    elapsedSeconds = 0;
+    Logger::Guard(m_callBack);
     StopWait();
-    m_pCallBack = nullptr;
+    m_callBack = nullptr;
 }
 
 } // namespace qv

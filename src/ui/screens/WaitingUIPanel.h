@@ -22,9 +22,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    float m_fWaitSeconds = 15;
-    float m_fElapsedSeconds = 0;
-    Action m_pCallBack;
+    float waitSeconds = 15;
+    float elapsedSeconds = 0;
+    Action m_callBack;
 };
 
 } // namespace qv
