@@ -45,7 +45,7 @@ void EaseMoveAction::StopAction() {
     if (!std::exchange(m_bRunning, false))
         return;
     Object().SetLocalPosition(m_origPos + offset);
-    OnFinish();
+    m_cbFinish();
 }
 
 float EaseMoveAction::RevisePercent(float percent) const {

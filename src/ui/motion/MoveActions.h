@@ -70,7 +70,9 @@ public:
     Vec3 Offset() const { return offset; }
     void SetOffset(Vec3 value) { offset = value; }
 
-    Action OnFinish;
+    /// Runs when it stops.
+    const Action& OnFinish() const { return m_cbFinish; }
+    void SetOnFinish(Action done) { m_cbFinish = std::move(done); }
 
 protected:
     /// From the share of the time to the share of the way.
@@ -88,6 +90,7 @@ private:
     Vec3 m_origPos;
     float m_elapsed = 0;
     bool m_bRunning = false;
+    Action m_cbFinish;
 };
 
 /// The same on an exponential curve.

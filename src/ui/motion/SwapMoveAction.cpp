@@ -35,7 +35,7 @@ void SwapMoveAction::SetInfo(Handle<SceneObject> forward, Handle<SceneObject> ba
 
 void SwapMoveAction::StopAction() {
     if (std::exchange(m_bRunning, false))
-        OnFinish();
+        m_cbFinish();
 }
 
 void SwapMoveAction::ResetAction() {
@@ -70,7 +70,7 @@ void SwapMoveAction::Swap() {
     gone.SetLocalPosition(position);
     m_dNextOffset += forwardLeft ? forwardObjectHeight : backObjectHeight;
     if (loop)
-        OnSwap(forwardLeft);
+        m_cbSwap(forwardLeft);
     else
         StopAction();
 }

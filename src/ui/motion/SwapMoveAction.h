@@ -36,9 +36,12 @@ public:
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
 
-    Action OnFinish;
+    /// Runs when it stops.
+    const Action& OnFinish() const { return m_cbFinish; }
+    void SetOnFinish(Action done) { m_cbFinish = std::move(done); }
     /// Only while it loops. True when it was the forward object that went behind.
-    Delegate<void(bool)> OnSwap;
+    const Delegate<void(bool)>& OnSwap() const { return m_cbSwap; }
+    void SetOnSwap(Delegate<void(bool)> swapped) { m_cbSwap = std::move(swapped); }
 
 private:
     void OnFirstFrame() override;
@@ -61,6 +64,8 @@ private:
     /// The back object leads.
     bool m_bInverseForward = false;
     bool m_bRunning = false;
+    Action m_cbFinish;
+    Delegate<void(bool)> m_cbSwap;
 };
 
 } // namespace qv

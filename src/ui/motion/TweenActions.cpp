@@ -33,9 +33,13 @@ void ShakeAction::OnFirstFrame() {
     swing.SetLoops(Tween::kEndless);
 }
 
+void UIAnimMoveAction::OnCreate() {
+    m_target = &Object();
+}
+
 void UIAnimMoveAction::OnFirstFrame() {
     Sequence::Create(this)
-        .Append(Tween::LocalMoveY(&Object(), -m_offecty, m_time))
+        .Append(Tween::LocalMoveY(m_target, -m_offecty, m_time))
         .SetLoops(Tween::kEndless, ELoop::Yoyo);
 }
 

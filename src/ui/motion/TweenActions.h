@@ -65,8 +65,11 @@ public:
     }
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
 
+    /// The own object, taken at creation.
+    Handle<SceneObject> m_target;
     float m_offecty = 10;
     float m_time = 0.3f;
 };

@@ -86,8 +86,12 @@ void InfiniteScrollView::Reset() {
 }
 
 void InfiniteScrollView::RefreshPos() {
-    for (int index = headIndex; const ScrollCell& cell : cellList)
-        SetPos(cell, index++);
+    DelaySetPos(0);
+}
+
+void InfiniteScrollView::DelaySetPos(int n) const {
+    for (int position = std::max(n, 0); position < CellCount(); ++position)
+        SetPos(cellList[static_cast<size_t>(position)], headIndex + position);
 }
 
 void InfiniteScrollView::RefreshData() {

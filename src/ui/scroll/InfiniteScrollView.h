@@ -62,6 +62,9 @@ private:
     void ShiftBack();
     ScrollCell NewCell(int index);
     void SetPos(const ScrollCell& cell, int index) const;
+    /// Places every row from list position `n` on. At once rather than at the frame's end, so that no frame is drawn
+    /// with a row out of place.
+    void DelaySetPos(int n) const;
     void Grow(Vec2 size);
 
     bool IsVertical() const { return scrollType == ScrollType::Vertical; }

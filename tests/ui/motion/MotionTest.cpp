@@ -94,8 +94,8 @@ TEST_F(MotionTest, ALoneStripIsClonedOnceAndTheTwoTakeTurns) {
                            "        SwapMoveAction forwardSceneObject=. speed=100 loop=true runOnAwake=true");
     const auto action = sky->GetInChildren<SwapMoveAction>();
     std::string swaps;
-    action->OnSwap = [&](bool forward) { swaps += forward ? "f" : "b"; };
-    action->OnFinish = [&] { swaps += "."; };
+    action->SetOnSwap([&](bool forward) { swaps += forward ? "f" : "b"; });
+    action->SetOnFinish([&] { swaps += "."; });
     RunFor(3.5f);
     ASSERT_EQ(sky->ChildCount(), 2);
     EXPECT_NEAR(sky->Child(0)->LocalPosition().y, -50, 2);
