@@ -3,6 +3,7 @@
 #include "core/host/CustomId.h"
 #include "core/pools/IRecyclable.h"
 #include "engine/base/Handle.h"
+#include "engine/base/Statics.h"
 
 namespace qv {
 
@@ -39,7 +40,18 @@ public:
 template <class T>
 class ActorEventBase : public BaseCustomId<T>, public IActorEvent {
 public:
-    int GetEventId() const override { return BaseCustomId<T>::CustomID(); }
+    int GetEventId() const override {
+        int& id = Static<IdSlot>().ms_nId;
+        if (id == 0)
+            id = BaseCustomId<T>::CustomID();
+        return id;
+    }
+
+private:
+    /// The id of `T`, read once.
+    struct IdSlot {
+        int ms_nId = 0;
+    };
 };
 
 } // namespace qv

@@ -38,7 +38,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 /// How far it slides, in its own widths.
 constexpr float kSlideWidths = 1.2f;
-constexpr float kHandWaitSeconds = 4;
 /// Before this level the tutorial does the pointing.
 constexpr int kFirstHandLevel = 1002;
 constexpr int kFirstLockPosLevel = 1004;
@@ -47,6 +46,7 @@ constexpr int kFirstLockPosLevel = 1004;
 
 void LevelTargetView::OnCreate() {
     Manifest.Init(Object());
+    m_skeletonGraphic = Manifest.hand;
     if (Manifest.levelTargetGrid && Manifest.levelTargetGrid->ChildCount() > 0)
         gridItem = Manifest.levelTargetGrid->Child(0);
     m_machineController = Global<MachineController>::Value();
@@ -165,7 +165,7 @@ void LevelTargetView::OnFrame() {
     if (!m_starttime || (rope && (rope->IsMoving() || rope->IsPause())))
         return;
     m_timer += Time::DeltaTime();
-    if (m_timer >= kHandWaitSeconds) {
+    if (m_timer >= m_totaltime) {
         m_timer = 0;
         m_starttime = false;
         ShowOrHideHind(true, false, false);
@@ -175,12 +175,12 @@ void LevelTargetView::OnFrame() {
 void LevelTargetView::ShowOrHideHind(bool show, bool addtimer, bool isfrist) {
     if (m_completebtnclick)
         return;
-    SceneObject& hand = Manifest.hand->Object();
+    SceneObject& hand = m_skeletonGraphic->Object();
     if (show && isfrist) {
         m_starttime = true;
     } else if (show) {
         hand.SetActive(true);
-        Manifest.hand->GetSkeleton().Play(0, "click-loop", true);
+        m_skeletonGraphic->GetSkeleton().Play(0, "click-loop", true);
     } else if (hand.ActiveSelf()) {
         hand.SetActive(false);
         m_starttime |= addtimer;
@@ -190,7 +190,7 @@ void LevelTargetView::ShowOrHideHind(bool show, bool addtimer, bool isfrist) {
 }
 
 void LevelTargetView::ResetHind(bool suppress) {
-    Manifest.hand->Object().SetActive(false);
+    m_skeletonGraphic->Object().SetActive(false);
     m_timer = 0;
     m_starttime = false;
     m_completebtnclick = suppress;

@@ -92,8 +92,12 @@ private:
     /// The world x at which it waits out of view, and the one at which it shows.
     float m_targetx = 0;
     float m_startx = 0;
+    /// The hint hand, on "GoBtn/hand".
+    Handle<SkeletonGraphic> m_skeletonGraphic;
     /// The seconds that the hand has waited; they count while `m_starttime` is set.
     float m_timer = 0;
+    /// The seconds that it waits before it shows.
+    static constexpr float m_totaltime = 4;
     bool m_starttime = false;
     /// The hand is suppressed.
     bool m_completebtnclick = true;
