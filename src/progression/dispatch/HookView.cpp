@@ -30,6 +30,7 @@ void HookView::OnCreate() {
 
     m_pHookModule = GameApp::GetModule<HookModule>();
     m_pHookModel = m_pHookModule->GetHookModel(Area());
+    m_itemconfigloader = ConfigManager::Get<ItemConfigLoader>();
     if (!m_pHookModel)
         throw std::out_of_range(Format("hook_config has no area {0}", Area()));
     m_pHookModel->hookModelChangeCallback = this;
@@ -174,7 +175,7 @@ void HookView::AcceptClick() {
     const CfgPtr<HookConfig> row = m_pHookModule->AcceptReward(Area());
     Logger::LogDebugFormat("奖励数量:{0}", row->hook_rewardnumber);
     const int itemId = static_cast<int>(m_pHookModule->GetRewardType(row->hook_reward));
-    const CfgPtr<ItemConfig> item = ConfigManager::Get<ItemConfigLoader>()->GetCfg(itemId);
+    const CfgPtr<ItemConfig> item = m_itemconfigloader->GetCfg(itemId);
     if (!item)
         throw std::out_of_range(Format("item_config has no item {0}", itemId));
 

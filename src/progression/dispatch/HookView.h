@@ -78,6 +78,7 @@ private:
 
     Handle<HookModule> m_pHookModule;
     std::shared_ptr<HookModel> m_pHookModel;
+    const ItemConfigLoader* m_itemconfigloader = nullptr;
     /// The seconds left as this view counts them; 0 unless the area is running.
     int64_t m_nOffectTime = 0;
 };

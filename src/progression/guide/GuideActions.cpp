@@ -40,6 +40,14 @@ Vec3 ReadOffset(std::string_view text) {
     return parts.size() == 2 ? Vec3{StringUtil::ToFloat(parts[0]), StringUtil::ToFloat(parts[1]), 0} : Vec3{};
 }
 
+/// The parts of an argument, kept.
+std::vector<std::string> SplitArgs(std::string_view args) {
+    std::vector<std::string> parts;
+    for (const std::string_view part : StringUtil::Split(args, ';'))
+        parts.emplace_back(part);
+    return parts;
+}
+
 Handle<RopeController> CurrentRope() {
     const Handle<MachineController> machine = Global<MachineController>::Value();
     return machine ? machine->Rope() : nullptr;
@@ -138,17 +146,17 @@ private:
 /// "target;x,y": the hand, that far from a bury id or an object.
 class ShowGuideHindAction final : public ShowAction<&GuideUIPanel::HideHind> {
 public:
-    explicit ShowGuideHindAction(std::string_view args) {
-        if (const auto parts = StringUtil::Split(args, ';'); parts.size() == 2) {
-            m_strTarget = parts[0];
-            m_vOffset = ReadOffset(parts[1]);
-        }
+    explicit ShowGuideHindAction(std::string_view args) : m_args(SplitArgs(args)) {
+        if (m_args.size() == 2)
+            m_vOffset = ReadOffset(m_args[1]);
     }
 
 private:
-    void Show(GuideUIPanel& screen) const override { screen.ShowHind(GuideUtil::GetGuidePos(m_strTarget) + m_vOffset); }
+    void Show(GuideUIPanel& screen) const override {
+        screen.ShowHind(GuideUtil::GetGuidePos(m_args.size() == 2 ? m_args[0] : "") + m_vOffset);
+    }
 
-    std::string m_strTarget;
+    std::vector<std::string> m_args;
     Vec3 m_vOffset;
 };
 
@@ -156,23 +164,22 @@ private:
 template <void (GuideUIPanel::*ShowBubble)(const std::string&, Vec3, bool), void (GuideUIPanel::*Hide)()>
 class ShowBubbleAction : public ShowAction<Hide> {
 public:
-    explicit ShowBubbleAction(std::string_view args) {
-        if (const auto parts = StringUtil::Split(args, ';'); parts.size() == 4) {
-            dialogmsg = parts[0];
-            m_strTarget = parts[1];
-            m_vOffset = ReadOffset(parts[2]);
-            m_show = StringUtil::ToInt(parts[3]) == 1;
+    explicit ShowBubbleAction(std::string_view args) : m_args(SplitArgs(args)) {
+        if (m_args.size() == 4) {
+            dialogmsg = m_args[0];
+            m_vOffset = ReadOffset(m_args[2]);
+            m_show = StringUtil::ToInt(m_args[3]) == 1;
         }
     }
 
 private:
     void Show(GuideUIPanel& screen) const override {
-        const Vec3 position = GuideUtil::GetGuidePos(m_strTarget) + m_vOffset;
+        const Vec3 position = GuideUtil::GetGuidePos(m_args.size() == 4 ? m_args[1] : "") + m_vOffset;
         std::invoke(ShowBubble, screen, dialogmsg, Vec3{position.x, position.y, 0}, m_show);
     }
 
+    std::vector<std::string> m_args;
     std::string dialogmsg;
-    std::string m_strTarget;
     Vec3 m_vOffset;
     bool m_show = false;
 };

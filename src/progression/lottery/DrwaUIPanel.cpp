@@ -27,9 +27,6 @@
 namespace qv {
 namespace {
 
-/// The light makes this many full rounds in this many seconds, and goes on to the prize at the same pace.
-constexpr size_t kLoops = 4;
-constexpr float kLoopsSeconds = 1.5f;
 constexpr float kJackpotRefreshSeconds = 5;
 constexpr int kJackpotItem = 7002;
 constexpr int kPoolSize = 10;
@@ -76,6 +73,10 @@ void DrwaUIPanel::OnCreate() {
     Manifest.Init(Object());
     m_lotteryModule = GameApp::GetModule<LotteryModule>();
     m_withdrawModule = GameApp::GetModule<WithDrawModule>();
+    m_drawConfigLoader = ConfigManager::Get<DrwaConfigLoader>();
+    m_itemConfigLoader = ConfigManager::Get<ItemConfigLoader>();
+    m_golds = &m_drawConfigLoader->GetGoldConfigs();
+    m_cashs = &m_drawConfigLoader->GetCashConfigs();
     CreatePool(m_drwaitemsPool, *Manifest.gridGrid);
     CreatePool(m_probitemsPool, *Manifest.gridGrid1);
 
@@ -94,7 +95,7 @@ void DrwaUIPanel::OnStart() {
     DoLotterAnimEnd();
     Scheduler::Get().RemoveTimer(m_Timer);
 
-    SetAreaInfo(LotteryType::Gold);
+    SetGoldAreaInfo();
     SetJackpotVlaue();
     m_Timer = Scheduler::Get().AddRepeatTimer(kJackpotRefreshSeconds, {this, &DrwaUIPanel::SetJackpotVlaue});
     CountTowardsInterstitial(Static<LotteryVisits>().enterLotteryTime,
@@ -130,17 +131,16 @@ void DrwaUIPanel::OnCashBtnClick() {
 void DrwaUIPanel::SwitchTo(LotteryType type) {
     if (m_runing || type == m_lotteryType)
         return;
-    SetAreaInfo(type);
+    if (type == LotteryType::Gold)
+        SetGoldAreaInfo();
+    else
+        SetCashAreaInfo();
     Events<LotteryPageShowEvent>::Fire({LuckyDrawType(type)});
-}
-
-const CfgList<DrwaConfig>& DrwaUIPanel::Prizes() const {
-    const DrwaConfigLoader& loader = *ConfigManager::Get<DrwaConfigLoader>();
-    return ShowsGold() ? loader.GetGoldConfigs() : loader.GetCashConfigs();
 }
 
 void DrwaUIPanel::SetAreaInfo(LotteryType type) {
     m_lotteryType = type;
+    m_leftgotocash = type == LotteryType::Gold;
     const bool gold = ShowsGold();
     Manifest.txtTitletext->SetText(gold ? "金币区" : "现金区");
     Manifest.txtAdvLimitText->Object().SetActive(gold);
@@ -153,16 +153,17 @@ void DrwaUIPanel::SetAreaInfo(LotteryType type) {
 
 void DrwaUIPanel::SetPrizeInfo() {
     const CfgList<DrwaConfig>& prizes = Prizes();
-    m_pCells = SetDrawItems(prizes.size(), *Manifest.gridGrid, *m_drwaitemsPool);
+    std::vector<Handle<DrwaItem>>& cells = Cells();
+    cells = SetDrawItems(prizes.size(), *Manifest.gridGrid, *m_drwaitemsPool);
     const auto chances = SetDrawItems(prizes.size(), *Manifest.gridGrid1, *m_probitemsPool);
     for (size_t i = 0; i < prizes.size(); ++i) {
         const DrwaConfig& prize = *prizes[i];
         chances.at(i)->SetProbItemInfo(prize.draw_showText, StringUtil::GetPermaillage(prize.draw_show));
-        if (const CfgPtr<ItemConfig> item = ConfigManager::Get<ItemConfigLoader>()->GetCfg(prize.draw_reward)) {
-            m_pCells.at(i)->SetItemInfo(item->item_icon, prize.draw_text, prize.draw_reward == kJackpotItem,
-                                        prize.draw_showicon == 1);
+        if (const CfgPtr<ItemConfig> item = m_itemConfigLoader->GetCfg(prize.draw_reward)) {
+            cells.at(i)->SetItemInfo(item->item_icon, prize.draw_text, prize.draw_reward == kJackpotItem,
+                                     prize.draw_showicon == 1);
         }
-        m_pCells.at(i)->DeSelect();
+        cells.at(i)->DeSelect();
     }
 }
 
@@ -243,7 +244,7 @@ void DrwaUIPanel::WatchAdCallback(AdResultCode adResultCode, double, double rewa
         return CommonHintUtil::ShowNoRVLoaded();
     DoLotterAnimEnd();
     if (!ShowsGold())
-        SetAreaInfo(LotteryType::Gold);
+        SetGoldAreaInfo();
     // Two videos may have been under way for the day's last draw.
     if (const std::optional<std::string> tip = Refusal())
         return CommonHintUtil::ShowTips(*tip);
@@ -259,22 +260,23 @@ void DrwaUIPanel::DoLottery() {
     if (!m_lotteryDrwaConfig)
         return;
     const auto place = static_cast<size_t>(std::ranges::find(prizes, m_lotteryDrwaConfig) - prizes.begin());
-    m_totalcounts = place + kLoops * prizes.size();
+    m_totalcounts = place + m_loops * prizes.size();
     m_tempcounts = 0;
-    m_averagetime = kLoopsSeconds / static_cast<float>(kLoops * prizes.size());
+    m_averagetime = m_totaltime / static_cast<float>(m_loops * prizes.size());
     m_timer = 0;
     m_runing = true;
 
-    if (m_index < m_pCells.size())
-        m_pCells[m_index]->DeSelect();
+    std::vector<Handle<DrwaItem>>& cells = Cells();
+    if (m_index < cells.size())
+        cells[m_index]->DeSelect();
     m_index = 0;
-    m_pCells.at(m_index)->DoSelect();
+    cells.at(m_index)->DoSelect();
 }
 
 void DrwaUIPanel::OnUpdate() {
     if (!m_runing)
         return;
-    m_timer += Time::DeltaTime();
+    m_timer += Time::DeltaTime() * m_speed;
     if (m_timer < m_averagetime)
         return;
     if (m_tempcounts >= m_totalcounts)
@@ -285,9 +287,10 @@ void DrwaUIPanel::OnUpdate() {
 }
 
 void DrwaUIPanel::DoLotteryAnim(size_t lastindex) {
-    m_pCells.at(lastindex)->DeSelect();
-    m_index = (lastindex + 1) % m_pCells.size();
-    m_pCells[m_index]->DoSelect();
+    std::vector<Handle<DrwaItem>>& cells = Cells();
+    cells.at(lastindex)->DeSelect();
+    m_index = (lastindex + 1) % cells.size();
+    cells[m_index]->DoSelect();
 }
 
 void DrwaUIPanel::DoLotterAnimEnd() {

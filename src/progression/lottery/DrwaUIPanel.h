@@ -13,6 +13,7 @@
 
 namespace qv {
 
+class ItemConfigLoader;
 class WithDrawModule;
 
 struct DrwaUIPanelManifest : UIManifest {
@@ -63,11 +64,15 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    bool ShowsGold() const { return m_lotteryType == LotteryType::Gold; }
+    bool ShowsGold() const { return m_leftgotocash; }
     /// Of the area on view, in the order of the cells.
-    const CfgList<DrwaConfig>& Prizes() const;
+    const CfgList<DrwaConfig>& Prizes() const { return ShowsGold() ? *m_golds : *m_cashs; }
+    /// The cells of the area on view, one for each of `Prizes`.
+    std::vector<Handle<DrwaItem>>& Cells() { return ShowsGold() ? m_goldItems : m_cashItems; }
 
     void SwitchTo(LotteryType type);
+    void SetGoldAreaInfo() { SetAreaInfo(LotteryType::Gold); }
+    void SetCashAreaInfo() { SetAreaInfo(LotteryType::Cash); }
     void SetAreaInfo(LotteryType type);
     void SetPrizeInfo();
     void SetGoldAndCashBtns(bool flag);
@@ -85,12 +90,25 @@ private:
 
     Handle<LotteryModule> m_lotteryModule;
     Handle<WithDrawModule> m_withdrawModule;
+    const DrwaConfigLoader* m_drawConfigLoader = nullptr;
+    const ItemConfigLoader* m_itemConfigLoader = nullptr;
+    /// The prizes of each area, as the table lists them.
+    const CfgList<DrwaConfig>* m_golds = nullptr;
+    const CfgList<DrwaConfig>* m_cashs = nullptr;
     std::optional<SceneObjectPoolsEx<DrwaItem>> m_drwaitemsPool;
     std::optional<SceneObjectPoolsEx<DrwaProItem>> m_probitemsPool;
-    /// One for each of `Prizes`.
-    std::vector<Handle<DrwaItem>> m_pCells;
+    std::vector<Handle<DrwaItem>> m_goldItems;
+    std::vector<Handle<DrwaItem>> m_cashItems;
     LotteryType m_lotteryType = LotteryType::Gold;
+    /// The gold area is on view, and the left button leads to the gold withdrawal.
+    bool m_leftgotocash = true;
     TimerHandle m_Timer;
+
+    /// The light makes this many full rounds in this many seconds, and goes on to the prize at the same pace.
+    static constexpr size_t m_loops = 4;
+    static constexpr float m_totaltime = 1.5f;
+    /// The pace of the light's clock.
+    static constexpr float m_speed = 1;
 
     // The running draw.
 

@@ -65,7 +65,11 @@ void TaskItem::OnAcceptClick() {
 
 void TaskItem::OnGotoWatchADClick() {
     PanelManager::ClosePanel<TaskUIPanel>();
-    TaskVideo::Show("每日任务看广告", "每日任务RV任务红包", [](double yuan) { TaskVideo::ShowPacket(yuan); });
+    TaskVideo::Show("每日任务看广告", "每日任务RV任务红包", &TaskItem::WatchRVCallback);
+}
+
+void TaskItem::WatchRVCallback(AdResultCode result, double /*revenue*/, double rewardMoney, double /*rewardTicket*/) {
+    TaskVideo::Pay(result, rewardMoney, [](double yuan) { TaskVideo::ShowPacket(yuan); });
 }
 
 void TaskItem::WatchAdCallback(AdResultCode adResultCode, double /*af_renvenu*/, double server_money) {

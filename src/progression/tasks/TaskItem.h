@@ -41,6 +41,8 @@ public:
 
     /// The answer to a video that claims the task, together with what the server paid for it.
     void WatchAdCallback(AdResultCode adResultCode, double af_renvenu, double server_money);
+    /// The answer to the row's cash video: the paid yuan on the reward screen. It needs no row, which may be gone.
+    static void WatchRVCallback(AdResultCode result, double revenue, double rewardMoney, double rewardTicket);
 
     TaskItemManifest Manifest;
 

@@ -13,13 +13,21 @@
 namespace qv {
 
 void TaskVideo::Show(std::string_view adLocation, std::string packetName, Delegate<void(double)> paid) {
-    const auto answered = [paid](AdResultCode result, double /*revenue*/, double rewardMoney, double /*rewardTicket*/) {
-        if (result == AdResultCode::AD_RESULT_SUCCEED)
-            paid(rewardMoney);
-        else
-            CommonHintUtil::ShowNoRVLoaded();
-    };
-    Advertisement::Instance()->ShowRewardAd(answered, true, true, 0, adLocation);
+    Show(adLocation, std::move(packetName),
+         [paid](AdResultCode result, double /*revenue*/, double rewardMoney, double /*rewardTicket*/) {
+             Pay(result, rewardMoney, paid);
+         });
+}
+
+void TaskVideo::Pay(AdResultCode result, double rewardMoney, const Delegate<void(double)>& paid) {
+    if (result == AdResultCode::AD_RESULT_SUCCEED)
+        paid(rewardMoney);
+    else
+        CommonHintUtil::ShowNoRVLoaded();
+}
+
+void TaskVideo::Show(std::string_view adLocation, std::string packetName, VideoDone done) {
+    Advertisement::Instance()->ShowRewardAd(std::move(done), true, true, 0, adLocation);
 
     GameCashState& cash = GameCashState::Instance();
     const int openTimes = cash.OpenRedpacketNums();
