@@ -1,11 +1,8 @@
 # The common dialog. It sits above the middle, clear of its native ad.
 node Dialog from=parts/popup_backdrop
     node CongratulationView from=parts/popup_view
-        node Bg from=parts/frame title="提示" size=900,660 pos=0,130
-            node Well stretch=64,110,64,230
-                Image sprite=ui/inset
-            node MainText stretch=104,136,104,256
-                Text size=46 color=ink
+        node Bg from=parts/notice title="提示" pos=0,130
+            node CloseButton from=parts/close
             node Buttons anchor=bottom pos=0,136 size=760,136
                 node CancelButton from=parts/button_grey label="取消" pos=-196,0 size=350,136
                 node OkButton1 from=parts/button label="确定" pos=196,0 size=350,136

@@ -56,15 +56,16 @@ node MainUIPanel stretch=0
                 node itemcd_txt stretch=60,8,14,8
                     Text font=title size=34 wrap=false outline=3
 
-        # The two that the server may switch off come last, so that they leave no gap.
-        node TaskBtn from=hud/page_button label=每日任务 icon=icons/tasks dotName=taskRedpoint anchor=left pos=92,555
-        node HookBtn from=hud/page_button label=派遣 icon=icons/dispatch dotName=hookRedpoint anchor=left pos=92,395
-        node DrwaBtn from=hud/page_button label=抽奖 icon=icons/lottery dotName=DrwaRedpoint anchor=left pos=92,235
+        # The columns are placed from the top, so that a taller screen adds its room below them. The two that the server
+        # may switch off come last, so that they leave no gap.
+        node TaskBtn from=hud/page_button label=每日任务 icon=icons/tasks dotName=taskRedpoint anchor=top-left pos=92,-405
+        node HookBtn from=hud/page_button label=派遣 icon=icons/dispatch dotName=hookRedpoint anchor=top-left pos=92,-565
+        node DrwaBtn from=hud/page_button label=抽奖 icon=icons/lottery dotName=DrwaRedpoint anchor=top-left pos=92,-725
         node SuperMinerBtn from=hud/page_button label=超级矿工 icon=icons/super_miner dotName=SuperMinerRedpoint \
-            anchor=left pos=92,75
+            anchor=top-left pos=92,-885
 
         node targetView from=hud/level_target anchor=top-right pivot=top-right pos=-12,-150
-        node ItemList anchor=right pos=-92,235 size=144,464
+        node ItemList anchor=top-right pos=-92,-725 size=144,464
             node huojiandan from=hud/prop_button label=火箭弹 icon=icons/missile pos=0,160 \
                 adMarkName=img1 perVideoName=DaodanAddNumTxt countName=num1 useName=UseBtn1
             node yaoshui from=hud/prop_button label=大力药水 icon=icons/potion \

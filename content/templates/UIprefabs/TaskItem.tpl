@@ -10,8 +10,8 @@ node TaskItem size=840,176
         node Reward_11 from=parts/task_reward
         node Reward_21 from=parts/task_reward iconName=Icon_2 textName=amount_2 isSecond=true
     node Progress from=parts/progress pos=-250,-28 size=284,52
-    node progressText pos=-250,-28 size=244,48
-        Text font=title size=32 wrap=false outline=3
+    node progressText pos=-250,-28 size=260,52
+        Text font=title size=38 wrap=false outline=4 outlineColor=outline
     node btn_reward pos=294,2 size=204,112
         node state_doing from=parts/button_blue label="前往" fontSize=44 stretch=0
         node state_getreward from=parts/button label="领取" fontSize=44 stretch=0 active=false

@@ -21,4 +21,4 @@ node UpdateUIPanel stretch=0
     node TimeOutScreen from=parts/time_out tip="无法连接到服务器\n请检查网络后重试"
         # This screen's mail button has no action.
         edit SendEmail active=false
-        edit Start pos=0,-230
+        edit Start pos=0,-64 size=420,136

@@ -39,24 +39,24 @@ node Area size=900,328
                     Image sprite=icons/video
                 node Text size=100,56
                     Text text=加速 font=title size=46 wrap=false outline=4 outlineColor=blue-dark shadow=2
-            node lefttime pos=0,-21 size=230,40
-                Text size=30 wrap=false outline=3 outlineColor=blue-dark
+            node lefttime pos=0,-22 size=236,44
+                Text size=34 wrap=false outline=3 outlineColor=blue-dark
     node Nextlevel anchor=bottom pos=0,64 size=860,80
         Image sprite=ui/inset
         node Reward anchor=left pivot=left size=520,80
-            node Text anchor=left pivot=left pos=28,0 size=310,44
-                Text size=30 color=ink align=left wrap=false
-            node Image1 anchor=left pos=368,0 size=48,48
+            node Text anchor=left pivot=left pos=16,0 size=318,48
+                Text size=34 color=ink align=left wrap=false
+            node Image1 anchor=left pos=358,0 size=48,48
                 Image sprite=icons/coin preserveAspect=true
-            node Number anchor=left pivot=left pos=398,0 size=110,48
+            node Number anchor=left pivot=left pos=386,0 size=96,48
                 Text font=title size=38 color=ink align=left wrap=false
-        node UpButton anchor=right pos=-290,0 size=48,48
+        node UpButton anchor=right pos=-350,0 size=48,48
             node Image2 stretch=0
                 Image sprite=ui/arrow_up
             node Cost active=false
-                Text size=28 color=ink
-        node UpLevel anchor=right pivot=left pos=-262,0 size=240,44
-            Text size=30 color=green-dark align=left wrap=false
+                Text size=34 color=ink
+        node UpLevel anchor=right pivot=left pos=-318,0 size=308,48
+            Text size=34 color=green-dark align=left wrap=false
     node Full anchor=bottom pos=0,64 size=860,80 active=false
         Image sprite=ui/inset
         node Star pos=-118,0 size=56,56

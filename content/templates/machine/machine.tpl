@@ -6,6 +6,16 @@ node Machine stretch=0
     MachineController
     node Button stretch=0
         Button sinks=false greys=false
+    # Under the depth, placed from the top like the HUD around it, while the machine keeps to the centre.
+    node Power anchor=top pos=0,-280 size=380,52
+        Canvas sortingOrder=700
+        MachinePowerController
+        node Slider from=parts/progress size=380,52
+            edit Text active=false
+        node Icon anchor=left pos=-8,2 size=76,76
+            Image sprite=icons/energy
+        node Text stretch=30,2,10,2
+            Text text="剩余电量100%" font=title size=32 wrap=false outline=3
     node Decorations
         node collimator active=false
             Image sprite=machine/reticle
@@ -42,12 +52,3 @@ node Machine stretch=0
             node missle_left pos=-205,440
             node missle_right pos=205,440
         node piaozi pos=0,300
-        node Power pos=0,520 size=380,52
-            Canvas sortingOrder=700
-            MachinePowerController
-            node Slider from=parts/progress size=380,52
-                edit Text active=false
-            node Icon anchor=left pos=-8,2 size=76,76
-                Image sprite=icons/energy
-            node Text stretch=30,2,10,2
-                Text text="剩余电量100%" font=title size=32 wrap=false outline=3

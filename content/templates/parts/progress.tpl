@@ -9,5 +9,5 @@ node Slider size=480,52
     node "Fill Area" stretch=6
         node Fill stretch=0
             Image sprite=$fill
-    node $textName stretch=20,2,20,2
-        Text text=$label font=title size=32 wrap=false outline=3
+    node $textName stretch=12,0,12,0
+        Text text=$label font=title size=38 wrap=false outline=4 outlineColor=outline

@@ -369,11 +369,15 @@ void MachineController::OnLevelDepthMoveStartEvent(const LevelDepthMoveStartEven
         return;
     ropeController->ImmediatelyRotationTo(0);
     ropeController->Pause();
+    // The machine drills on: there is nothing to aim at until the next depth arrives.
+    ropeController->HideSight(true);
 }
 
 void MachineController::OnLevelDepthMoveEndEvent(const LevelDepthMoveEndEvent&) {
-    if (ropeController)
-        ropeController->Resume();
+    if (!ropeController)
+        return;
+    ropeController->Resume();
+    ropeController->HideSight(false);
 }
 
 } // namespace qv

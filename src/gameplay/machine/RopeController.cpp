@@ -65,6 +65,13 @@ void RopeController::OnFirstFrame() {
     if (m_pHookController)
         m_origHookPosition = m_pHookController->Object().LocalPosition();
     m_pSight = Object().Find("Sight");
+    HideSight(m_bSightHidden);
+}
+
+void RopeController::HideSight(bool hidden) {
+    m_bSightHidden = hidden;
+    if (m_pSight)
+        m_pSight->SetActive(!hidden && m_fStrechLength <= 0);
 }
 
 void RopeController::OnFrame() {
@@ -143,8 +150,7 @@ void RopeController::SetLength(float length) {
     if (m_pHookController)
         m_pHookController->SetLocalPosition({m_origHookPosition.x, m_origHookPosition.y - length});
     // The aim line hangs at a fixed place below the pivot: once the rope is out it would point past the hook.
-    if (m_pSight)
-        m_pSight->SetActive(length <= 0);
+    HideSight(m_bSightHidden);
 }
 
 } // namespace qv

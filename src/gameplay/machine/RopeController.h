@@ -18,7 +18,7 @@ enum class ERopeSwingWise { ClockWise = -1, Anticlockwise = 1 };
 
 /// Swings the hook, pays the rope out and reels it in; its object's height is the rope's length. Lengths are design
 /// units; angles are degrees, anticlockwise, 0 pointing straight down. It stands still while the machine is paused. Its
-/// aim line, the child "Sight", shows only while the rope is not out.
+/// aim line, the child "Sight", shows only while the rope is not out and the machine does not hide it.
 class RopeController final : public Component {
 public:
     /// Degrees a second. A rope that already swings keeps its speed.
@@ -38,6 +38,9 @@ public:
     /// it calls `done` at once and leaves a turn under way alone.
     void RotationTo(float angle, Action done, float timeScale);
     void ImmediatelyRotationTo(float angle);
+
+    /// Hides the aim line whatever the rope's length, or lets it show again while the rope is in.
+    void HideSight(bool hidden);
 
     bool IsPause() const { return m_bPause; }
     void Pause() { m_bPause = true; }
@@ -94,6 +97,7 @@ private:
     Vec3 m_origHookPosition;
     /// The aim line, when there is one.
     Handle<SceneObject> m_pSight;
+    bool m_bSightHidden = false;
     /// Seconds that have not been turned into movement yet.
     float m_tempTimer = 0;
     bool m_bPause = false;

@@ -74,6 +74,34 @@ TEST_F(MachineControllerTest, TheAimLineShowsOnlyWhileTheRopeIsIn) {
     EXPECT_TRUE(sight->ActiveSelf());
 }
 
+TEST_F(MachineControllerTest, TheAimLineHidesWhileTheMachineDrillsToTheNextDepth) {
+    const Handle<SceneObject> sight = Rope().Object().Find("Sight");
+    ASSERT_TRUE(sight);
+    Levels().ForwardLevel();
+    ASSERT_TRUE(DepthScene().IsMoving());
+    int shownFrames = 0;
+    int frames = 0;
+    for (; DepthScene().IsMoving() && frames < 1200; ++frames) {
+        shownFrames += sight->ActiveSelf() ? 1 : 0;
+        // A pause of the machine holds the scroll, and must not bring the line back either.
+        if (frames == 30)
+            State().PauseMachine();
+        if (frames == 40)
+            State().ResumeMachine();
+        Step();
+    }
+    EXPECT_GT(frames, 40);
+    EXPECT_EQ(shownFrames, 0);
+    EXPECT_TRUE(sight->ActiveSelf());
+    // The line still follows the rope once it is back.
+    PlaceAlong(kLargeGold, 0, 750);
+    ThrowAt(0);
+    EXPECT_TRUE(StepUntil([] { return Rope().GetRopeMoveLength() > 0; }));
+    EXPECT_FALSE(sight->ActiveSelf());
+    ASSERT_TRUE(UntilIdle());
+    EXPECT_TRUE(sight->ActiveSelf());
+}
+
 TEST_F(MachineControllerTest, AMissTurnsBackAtTheScreensEdgeAndIsPricedByThatDistance) {
     for (const auto& [angle, distance] : {std::pair{0.f, 1120.f}, {-30.f, 1080.f}}) {
         ThrowAt(angle);
