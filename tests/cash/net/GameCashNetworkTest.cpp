@@ -322,7 +322,7 @@ TEST_F(GameCashNetworkTest, AFailedPaymentIsExplainedByWeChatsOwnErrorCode) {
     GameEnv::AddValue("NAME_MISMATCH", "wrong name");
     const std::string general = GameEnv::GetString("WECHAT_FAIL");
     EXPECT_EQ(GameServerError::GetErrorString(7, R"({"data":{"err_code":"name_Mismatch"}})"), "wrong name");
-    for (const char* message : {"", R"({"data":{"err_code":5}})", "no JSON"})
+    for (const char* message : {"", R"({"data":{"err_code":5}})", R"({"data":{"err_code":"NEW_LIMIT"}})", "no JSON"})
         EXPECT_EQ(GameServerError::GetErrorString(7, message), general);
     EXPECT_EQ(GameServerError::GetErrorString(-1, "ignored"), GameEnv::GetString("-1"));
     EXPECT_EQ(GameServerError::GetErrorString(12345, ""), "12345");
