@@ -23,6 +23,9 @@ struct CashMessage {
     std::string_view secretMember = {};
     /// A reply that cannot be read gets no answer; only a failure of the transport does.
     bool dropsBadReplies = false;
+    /// Whether the reply line comes before the reply is read, so that it shows a reply that is not JSON as well. A
+    /// message with a secret member cannot.
+    bool logsBeforeReading = false;
 };
 
 /// The protocol's sixteen paths. Each row is named for the URL that the transport makes of it: the cash server's
@@ -58,6 +61,7 @@ inline constexpr CashMessage URL_GET_USER_ACTIVITY{
     .replyLine = "game cash list activity(json:{0} )",
     .transportFailureLine = "",
     .replyFailureLine = "game cash list activity fail(httpCode:{0} responseText:{1} json:{2}",
+    .logsBeforeReading = true,
 };
 inline constexpr CashMessage URL_SET_USER_WITHDRAW{
     .path = "/set/userwithdraw",
@@ -73,6 +77,7 @@ inline constexpr CashMessage URL_GET_USER_WITHDRAW{
     .transportFailureLine = "game cash list with draw fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game cash list with draw fail (httpCode:{0} responseText:{1} json:{2}",
     .dropsBadReplies = true,
+    .logsBeforeReading = true,
 };
 inline constexpr CashMessage URL_IS_USER_WITHDRAW{
     .path = "/is/userwithdraw",
@@ -87,6 +92,7 @@ inline constexpr CashMessage URL_USER_CONFIG{
     .replyLine = "game get config(json:{0} )",
     .transportFailureLine = "game get config ( key:{3} httpCode:{0} responseText:{1}",
     .replyFailureLine = "game get config ( key:{3} httpCode:{0} responseText:{1} json:{2}",
+    .logsBeforeReading = true,
 };
 inline constexpr CashMessage URL_RESET_USER{
     .path = "/reset/user",
@@ -101,6 +107,7 @@ inline constexpr CashMessage URL_SERVER_TIME{
     .replyLine = "get server time(json:{0} )",
     .transportFailureLine = "get server time( httpCode:{0} responseText:{1}",
     .replyFailureLine = "get server time ( httpCode:{0} responseText:{1} json:{2}",
+    .logsBeforeReading = true,
 };
 inline constexpr CashMessage URL_GET_USER_DATA{
     .path = "/get/userdata",
@@ -145,6 +152,7 @@ inline constexpr CashMessage URL_AVAILABLE_WITHDRAW_LIST{
     .transportFailureLine = "game available list with draw fail (httpCode:{0} responseText:{1}",
     .replyFailureLine = "game available list with draw fail (httpCode:{0} responseText:{1} json:{2}",
     .dropsBadReplies = true,
+    .logsBeforeReading = true,
 };
 
 } // namespace CashMessages

@@ -60,9 +60,13 @@ std::string CashTransport::Encrypt(std::string_view text) const {
 
 void CashTransport::Decrypt(const CashMessage& message, const std::string& text, CashReply& reply) const {
     const std::string json = AESEncrypt::DecryptBase64(text, KEY, IV);
+    const bool early = message.logsBeforeReading && message.secretMember.empty();
+    if (early)
+        Logger::LogFormat(message.replyLine, json);
     reply.root = JsonView::Parse(json);
     reply.loggedJson = message.secretMember.empty() ? json : reply.root.Without(message.secretMember).TextForm();
-    Logger::LogFormat(message.replyLine, reply.loggedJson);
+    if (!early)
+        Logger::LogFormat(message.replyLine, reply.loggedJson);
 }
 
 void CashTransport::Receive(const CashMessage& message, const CashReader& reader, bool ok, int code,

@@ -53,7 +53,8 @@ public:
     };
 
     /// The text table's entry for the code: the server's, -1 when it gave none, 0 when it did nothing. For a failed
-    /// payment it is the entry for the WeChat error that the message holds.
+    /// payment it is the entry for the WeChat error that the message holds, or that of "WECHAT_FAIL" when the message
+    /// names none or one that the table lacks.
     static std::string GetErrorString(int nCode, std::string_view errMsg);
 };
 

@@ -236,6 +236,25 @@ TEST_F(GameCashNetworkTest, ARefusalFailsAndAWithdrawalIsToldItsReason) {
     }
 }
 
+TEST_F(GameCashNetworkTest, TheListsTheConfigurationAndTheClockLogAReplyBeforeTheyReadIt) {
+    Logger::SetLogLevel(ELogType::DEBUG);
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"/get/useractivity", "game cash list activity(json:{broken", true},
+        {"/get/userwithdraw", "game cash list with draw(json:{broken", true},
+        {"/withdraw/list", "game available list with draw(json:{broken", true},
+        {"/user/config", "game get config(json:{broken", true},
+        {"/get/servertime", "get server time(json:{broken", true},
+        {"/is/userwithdraw", "game check with draw(json:", false},
+        {"/set/withdraw", "game with draw(json:", false},
+    };
+    for (const auto& [path, line, logged] : cases) {
+        m_pTransport->Reply(path, wire::Seal("{broken", ServiceKeys::OfBuild()));
+        AnswersTo(*std::ranges::find(Operations(), path, &Operation::path));
+        EXPECT_EQ(m_pLog.Everything().find(line) != std::string::npos, logged) << path;
+        m_pLog.Forget();
+    }
+}
+
 TEST_F(GameCashNetworkTest, AMemberOfTheWrongKindGivesTheOutcomeOfItsOperation) {
     const std::array<std::string, 3> cases[] = {
         {"/user/login", R"({"ID":"7"})", "False,0,none"},
@@ -322,7 +341,7 @@ TEST_F(GameCashNetworkTest, AFailedPaymentIsExplainedByWeChatsOwnErrorCode) {
     GameEnv::AddValue("NAME_MISMATCH", "wrong name");
     const std::string general = GameEnv::GetString("WECHAT_FAIL");
     EXPECT_EQ(GameServerError::GetErrorString(7, R"({"data":{"err_code":"name_Mismatch"}})"), "wrong name");
-    for (const char* message : {"", R"({"data":{"err_code":5}})", "no JSON"})
+    for (const char* message : {"", R"({"data":{"err_code":5}})", R"({"data":{"err_code":"NEW_LIMIT"}})", "no JSON"})
         EXPECT_EQ(GameServerError::GetErrorString(7, message), general);
     EXPECT_EQ(GameServerError::GetErrorString(-1, "ignored"), GameEnv::GetString("-1"));
     EXPECT_EQ(GameServerError::GetErrorString(12345, ""), "12345");
