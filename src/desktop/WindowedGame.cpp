@@ -12,10 +12,16 @@ LaunchOptions ForWindow(const PixelRect& viewport, LaunchOptions options) {
     return options;
 }
 
+/// Made after the first scene has loaded, so that the pictures of its first frame are read while OpenGL starts.
+Renderer RendererFor(const Window& window) {
+    Renderer::StartLoadingTextures(window.Viewport());
+    return Renderer(window.Native());
+}
+
 } // namespace
 
 WindowedGame::WindowedGame(const LaunchOptions& options)
-    : m_pWindow(options.size), m_pRenderer(m_pWindow.Native()), m_pHost(ForWindow(m_pWindow.Viewport(), options)) {
+    : m_pWindow(options.size), m_pHost(ForWindow(m_pWindow.Viewport(), options)), m_pRenderer(RendererFor(m_pWindow)) {
     m_pWindow.Show();
 }
 

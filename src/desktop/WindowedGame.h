@@ -18,8 +18,8 @@ public:
 
 private:
     Window m_pWindow;
-    Renderer m_pRenderer;
     DesktopHost m_pHost;
+    Renderer m_pRenderer;
     FramePacer m_pPacer;
 };
 

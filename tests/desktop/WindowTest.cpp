@@ -107,5 +107,16 @@ TEST_F(WindowDrawingTest, ASignalQuitsTheProgramCleanly) {
     }
 }
 
+TEST_F(WindowDrawingTest, TheSoundLibraryKeepsItsMessagesToItself) {
+    const TempFolder data;
+    ChildProcess game({"env", "SDL_AUDIODRIVER=alsa", BuiltProgram("quorvane"), "--data-dir", data.Path()});
+    ChildProcess search({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvane$"});
+    ASSERT_EQ(search.Wait(), 0) << game.Errors();
+    game.SendSignal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+    // Without a sound card the game's own line says so; with one, nothing is said.
+    EXPECT_EQ(game.Errors().find("ALSA lib"), std::string::npos) << game.Errors();
+}
+
 } // namespace
 } // namespace qv

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace qv {
 namespace {
@@ -11,6 +12,27 @@ namespace {
 constexpr int kChannelCount = 32;
 /// 23 ms: short enough for a click to answer its tap.
 constexpr int kBufferSamples = 1024;
+
+// ALSA's own error callback: `fmt` and the arguments after it are printf's.
+extern "C" void DiscardSoundLibraryMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                           const char* /*fmt*/, ...) {}
+
+/// ALSA writes a paragraph to standard error when there is no sound card, and SDL's reason for the failure already
+/// says what matters; so its messages are dropped. SDL loads the library at run time, and so does this: the game
+/// needs it neither to build nor to run, and a system without it (a phone) is left alone. The library is loaded once
+/// and kept, since SDL opens the same instance after it.
+void SilenceSoundLibrary() {
+    static const bool silenced = [] {
+        void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        return set && set(&DiscardSoundLibraryMessage) == 0;
+    }();
+    static_cast<void>(silenced);
+}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -26,6 +48,7 @@ struct AudioDevice::Channel {
 };
 
 AudioDevice::AudioDevice() : m_pChannels(kChannelCount) {
+    SilenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
     // No change of format is allowed, so SDL converts the mix and clips play as they are.

@@ -209,4 +209,12 @@ const RenderStatistics& Renderer::Statistics() const {
     return m_pDevice->Statistics();
 }
 
+void Renderer::StartLoadingTextures(const PixelRect& target) {
+    Batcher batcher;
+    for (const Batch& batch : batcher.Build(target)) {
+        if (batch.texture)
+            batch.texture->StartLoading();
+    }
+}
+
 } // namespace qv

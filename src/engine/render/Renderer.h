@@ -34,6 +34,10 @@ public:
 
     const RenderStatistics& Statistics() const;
 
+    /// Begins loading, on other threads, the textures that the screen would show over `target` now, so that a renderer
+    /// made meanwhile finds them ready for its first frame.
+    static void StartLoadingTextures(const PixelRect& target);
+
 private:
     class Device;
 

@@ -14,11 +14,16 @@ Texture::Texture(int width, int height, Delegate<Picture()> load)
 
 const Picture& Texture::Pixels() {
     if (m_pLoad) {
-        if (!Guarded([this] { m_pPixels = m_pLoad(); }))
+        if (!Guarded([this] { m_pPixels = m_pLoading.valid() ? m_pLoading.get() : m_pLoad(); }))
             m_pPixels = Picture(m_nWidth, m_nHeight);
         m_pLoad = nullptr;
     }
     return m_pPixels;
+}
+
+void Texture::StartLoading() {
+    if (m_pLoad && !m_pLoading.valid())
+        m_pLoading = std::async(std::launch::async, [load = m_pLoad] { return load(); });
 }
 
 void Texture::LoadTogether(std::span<Texture* const> textures) {
@@ -29,12 +34,10 @@ void Texture::LoadTogether(std::span<Texture* const> textures) {
     }
     if (waiting.size() < 2)
         return;
-    std::vector<std::future<void>> loads;
-    loads.reserve(waiting.size());
     for (Texture* texture : waiting)
-        loads.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
-    for (std::future<void>& load : loads)
-        load.get();
+        texture->StartLoading();
+    for (Texture* texture : waiting)
+        texture->Pixels();
 }
 
 void Texture::Paste(const Picture& patch, int x, int y) {

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Picture.h"
 
+#include <future>
 #include <optional>
 #include <span>
 
@@ -27,6 +28,9 @@ public:
     /// Loads the pixels of those that have not yet, side by side; each texture once, however often it is named.
     static void LoadTogether(std::span<Texture* const> textures);
 
+    /// Begins loading the pixels on another thread, unless they are loaded or loading; `Pixels` waits for the rest.
+    void StartLoading();
+
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     const Picture& Pixels();
@@ -47,6 +51,8 @@ private:
     int m_nHeight;
     Picture m_pPixels;
     Delegate<Picture()> m_pLoad;
+    /// The pixels on their way from another thread; an error comes through it.
+    std::future<Picture> m_pLoading;
     std::optional<Rows> m_pChanges;
     std::optional<Vec2> m_vWhite;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qv {
 namespace {
 
@@ -28,22 +30,31 @@ TEST(Delegate, ComparesByObjectAndMethod) {
     EXPECT_FALSE(lambda == Callback(nothing));
 }
 
-TEST(Delegate, EndsWithItsOwnerAsHandlesDo) {
-    auto counter = std::make_unique<Counter>();
-    int calls = 0;
-    const Callback method{counter.get(), &Counter::Add};
-    const Callback owned{counter.get(), [&calls](int) { ++calls; }};
-    const Handle<Counter> handle = counter.get();
-    method(2);
-    owned(0);
-    EXPECT_EQ(handle->total, 2);
+// Counts its calls outside itself, so that a faulty call after its destruction would be seen without reading it.
+struct Witness : Tracked {
+    void Note(int amount) { ms_nTotal += amount; }
 
-    counter.reset();
+    static inline int ms_nTotal = 0;
+};
+
+TEST(Delegate, EndsWithItsOwnerAsHandlesDo) {
+    Witness::ms_nTotal = 0;
+    // The storage outlives the object, so nothing here can reach freed memory even if a delegate failed to end.
+    std::optional<Witness> witness(std::in_place);
+    int calls = 0;
+    const Callback method{&*witness, &Witness::Note};
+    const Callback owned{&*witness, [&calls](int) { ++calls; }};
+    const Handle<Witness> handle = &*witness;
     method(2);
     owned(0);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Witness::ms_nTotal, 2);
+
+    witness.reset();
+    method(2);
+    owned(0);
+    EXPECT_EQ(std::pair(Witness::ms_nTotal, calls), std::pair(2, 1));
     EXPECT_FALSE(method || owned || handle);
-    EXPECT_THROW(handle->Add(1), MissingReference);
+    EXPECT_THROW(handle->Note(1), MissingReference);
 }
 
 TEST(Delegate, MayBeClearedDuringItsOwnCall) {

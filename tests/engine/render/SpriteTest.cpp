@@ -48,6 +48,28 @@ TEST_F(SpriteTest, PagesLoadTogetherEachOnceAndADamagedOneStaysClear) {
     EXPECT_TRUE(m_pLog.TakeProblem("the page is damaged"));
 }
 
+TEST_F(SpriteTest, APageStartedEarlyLoadsOnceAndShowsItsDamageOnlyWhenNeeded) {
+    std::atomic<int> loads = 0;
+    Texture page(2, 2, [&loads] {
+        ++loads;
+        return Picture(2, 2, {0, 255, 0, 255});
+    });
+    Texture damaged(2, 2, []() -> Picture { throw std::runtime_error("the page is damaged"); });
+    page.StartLoading();
+    page.StartLoading();
+    damaged.StartLoading();
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_EQ(page.Pixels().At(1, 1), (Pixel{0, 255, 0, 255}));
+    page.StartLoading();
+    Texture* const named[] = {&page, &page};
+    Texture::LoadTogether(named);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(m_pLog.TakeProblems(), "");
+
+    EXPECT_EQ(damaged.Pixels().At(0, 0), Pixel{});
+    EXPECT_TRUE(m_pLog.TakeProblem("the page is damaged"));
+}
+
 TEST_F(SpriteTest, ComesFromTheAtlasInAnyCaseOrFromALooseFile) {
     WriteContent("atlas/index.txt", "page 0.png size=8,8\n    sprite ui/Panel at=2,2 pixels=4,2 size=40,20\n");
     WriteContent("atlas/0.png", "not looked at until it is drawn");
