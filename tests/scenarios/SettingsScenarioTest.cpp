@@ -27,6 +27,21 @@ TEST_F(SettingsScenario, TheSwitchesLastAndSilenceTheGame) {
         EXPECT_EQ(Audio::TimesPlayed(sound), 0) << sound;
 }
 
+TEST_F(SettingsScenario, TheUsualButtonsClickAndThePlayFieldDoesNot) {
+    EXPECT_GT(Audio::TimesPlayed("click"), 0);
+    GameState::Instance().SetMedicineNum(0);
+    const auto clicks = [this](const std::string& lines) {
+        const int before = Audio::TimesPlayed("click");
+        Play(lines + "\nrun 0.6");
+        return Audio::TimesPlayed("click") - before;
+    };
+    EXPECT_EQ(clicks("tap zhendong"), 1);
+    EXPECT_EQ(clicks("tap SettingsView/Bg/CloseButton\ngone SettingsUIPanel"), 1);
+    EXPECT_EQ(clicks("tap yaoshui\nuntil CongraUIPanel\nrun 1"), 1);
+    EXPECT_EQ(clicks("tap UseButton\ngone CongraUIPanel\nrun 2"), 1);
+    EXPECT_EQ(clicks("tap Machine/Button\nrun 3"), 0);
+}
+
 TEST_F(SettingsScenario, ADeletedUserIsANewPlayerAtTheNextLaunch) {
     const int user = GameCashState::Instance().UserId();
     Play("console @add gold 500\nrun 11\ntap deleteBtn\nrun 0.6\ntap CancelButton\nrun 0.6");

@@ -36,9 +36,11 @@ node DrwaUIPanel stretch=0
             node NextButton_1 anchor=left pos=16,0 size=112,112
                 Image sprite=ui/arrow_left
                 Button
+                UIPlayAudio
             node NextButton_2 anchor=right pos=-16,0 size=112,112
                 Image sprite=ui/arrow_right
                 Button
+                UIPlayAudio
             node LeftButton from=parts/button label=金币提现 fontSize=46 sprite=ui/button_amber outline=outline \
                     anchor=bottom pos=-362,-96 size=256,124
                 node Redpoint1 from=parts/red_dot
@@ -48,6 +50,7 @@ node DrwaUIPanel stretch=0
             node RedDrwaButton anchor=bottom pos=0,-96 size=420,160
                 Image sprite=ui/button_green
                 Button
+                UIPlayAudio
                 node Layout stretch=28,12,28,28
                     LineLayout spacing=12 align=0.5,0.5
                     node AdvImage size=80,80

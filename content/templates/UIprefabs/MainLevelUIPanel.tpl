@@ -16,6 +16,7 @@ node MainLevelUIPanel from=parts/popup viewName=LevelupView title="我的等级"
                 Text text="下一级奖励" font=title size=50 align=left wrap=false color=ink
             node TipsButton pos=-45,85 size=104,104
                 Button
+                UIPlayAudio
                 node Icon size=76,76
                     Image sprite=icons/help
             node Slider pos=-50,-50 size=400,52

@@ -11,6 +11,7 @@ node MainUIPanel stretch=0
             node touxiang anchor=left pos=-108,-8 size=144,144
                 Image sprite=icons/avatar
                 Button
+                UIPlayAudio
                 node Rim size=160,160
                     Image sprite=ui/ring color=outline
                 node Track size=152,152
@@ -39,6 +40,7 @@ node MainUIPanel stretch=0
         node settingBtn anchor=top-left pos=92,-248 size=108,108
             Image sprite=ui/hud_button
             Button
+            UIPlayAudio
             node Icon pos=0,3 size=76,76
                 Image sprite=icons/settings
         node depthBg anchor=top pos=0,-186 size=300,96

@@ -15,6 +15,7 @@ node PolicyUIPanel stretch=0
                     text="欢迎来到 Quorvane！\n为了保存进度、发放奖励和办理提现，我们会使用你的设备标识和微信登录信息。\n开始之前，请阅读并同意隐私政策。"
         node policyBtn anchor=bottom pos=0,345 size=520,100
             Button
+            UIPlayAudio
             Text text="查看《隐私政策》" size=40 bold=true color=blue-dark
         node exitBtn from=parts/button_grey label="不同意" anchor=bottom pos=-205,170 size=350,136
         node agreeBtn from=parts/button label="同意" anchor=bottom pos=195,170 size=370,136

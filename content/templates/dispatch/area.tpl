@@ -33,6 +33,7 @@ node Area size=900,328
         node SpeedButton size=272,140 active=false
             Image sprite=ui/button_blue
             Button
+            UIPlayAudio
             node Layout pos=0,27 size=220,56
                 LineLayout spacing=8 align=0.5,0.5
                 node advImage size=54,54

@@ -5,6 +5,7 @@ param outline green-dark
 
 node BalanceButton anchor=right pos=-62,0 size=136,110
     Button
+    UIPlayAudio
     node Face size=194,124 scale=0.7 pos=0,-2
         Image sprite=$sprite
     node Text stretch=14,24,14,34

@@ -12,6 +12,7 @@ param timeName Time
 node Prop size=144,144
     Image sprite=ui/hud_button_blue
     Button
+    UIPlayAudio
     node Icon pos=0,6 size=104,104
         Image sprite=$icon preserveAspect=true
     node $coverName size=132,132 active=false
@@ -31,3 +32,4 @@ node Prop size=144,144
             Text text=0 font=title size=34 wrap=false outline=2 outlineColor=red-dark
     node $useName stretch=0
         Button greys=false
+        UIPlayAudio

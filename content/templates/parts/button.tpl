@@ -8,5 +8,6 @@ param outline green-dark
 node Button size=380,136
     Image sprite=$sprite
     Button
+    UIPlayAudio
     node $textName stretch=28,12,28,28
         Text text=$label font=title size=$fontSize wrap=false outline=4 outlineColor=$outline shadow=2

@@ -7,6 +7,7 @@ param sprite ui/hud_button
 node Button size=168,168
     Image sprite=$sprite
     Button
+    UIPlayAudio
     node Icon pos=0,6 size=128,128
         Image sprite=$icon preserveAspect=true
     node $textName anchor=bottom pos=0,12 size=190,48

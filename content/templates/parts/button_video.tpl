@@ -4,6 +4,7 @@ param label ""
 node ShowAdButton size=460,136
     Image sprite=ui/button_amber
     Button
+    UIPlayAudio
     node Layout stretch=28,12,28,28
         LineLayout spacing=16 align=0.5,0.5
         node AdvImage size=76,76

@@ -2,3 +2,4 @@
 node CloseButton anchor=top-right pos=-35,-35 size=112,112
     Image sprite=ui/close
     Button
+    UIPlayAudio

@@ -3,6 +3,7 @@ param label ""
 
 node Seal size=280,280
     Button
+    UIPlayAudio
     node Face size=260,260
         Image sprite=packet/seal
         BubbleAction minScale=0.95 maxScale=1.07 duration=0.6

@@ -3,6 +3,7 @@ param label ""
 
 node Day size=120,112
     Button
+    UIPlayAudio
     SuperMinerDayBtnView
     node LockButton stretch=0
         Image sprite=ui/tab_off color=#b4b4b4

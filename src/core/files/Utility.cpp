@@ -1,6 +1,7 @@
 #include "core/files/Utility.h"
 
 #include "core/files/FileUility.h"
+#include "engine/base/Statics.h"
 #include "engine/system/Application.h"
 
 namespace qv {
@@ -10,8 +11,16 @@ std::string BundlePath(const std::filesystem::path& base, std::string_view name)
     return Format("{0}/{1}/{2}", base.native(), Utility::PlatformName(), name);
 }
 
-std::string WorkingFolder(std::string_view name) {
-    const std::filesystem::path folder = Application::DataFolder() / name;
+/// Worked out at their first use.
+struct WorkingFolders {
+    std::string m_downloadDir;
+    std::string m_activityDir;
+};
+
+/// Made again whenever it is missing.
+std::string WorkingFolder(std::string& folder, std::string_view name) {
+    if (folder.empty())
+        folder = Application::DataFolder() / name;
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -51,10 +60,10 @@ std::string Utility::streamingAsset() {
     return Application::StreamingFolder().string() + '/';
 }
 std::string Utility::downloadDir() {
-    return WorkingFolder("webDownLoad");
+    return WorkingFolder(Static<WorkingFolders>().m_downloadDir, "webDownLoad");
 }
 std::string Utility::activityDir() {
-    return WorkingFolder("Activity");
+    return WorkingFolder(Static<WorkingFolders>().m_activityDir, "Activity");
 }
 
 void Utility::DeleteDir(std::string_view dir) {

@@ -125,6 +125,10 @@ void GameApp::OnDestroy() {
     Events<StopGameEvent>::Fire({});
     for (const auto& module : m_pModules)
         module->Stop();
+    FinaliseModules();
+}
+
+void GameApp::FinaliseModules() {
     for (const auto& module : m_pModules)
         module->Finalise();
     m_pModules.clear();

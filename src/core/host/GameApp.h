@@ -98,6 +98,8 @@ private:
     /// Nothing calls it: the handlers last as long as the run.
     static void UnRegisterRewardPresentativeHandler();
     void RunTickers(float delta);
+    /// A module that fails leaves the table as it was.
+    void FinaliseModules();
 
     std::vector<std::unique_ptr<IGameModule>> m_pModules;
     std::vector<Handle<ITicker>> m_pTickers;

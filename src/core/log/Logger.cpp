@@ -4,6 +4,7 @@
 #include "engine/base/Statics.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace {
 
 struct LoggerState {
     std::atomic<int> level = static_cast<int>(ELogType::LOG);
+    /// The appenders by the names that they gave when they were added.
+    std::map<std::string, std::shared_ptr<ILogAppender>, std::less<>> m_dictAppenders;
+    /// The same, in the order of their adding, which is the order in which they write.
     std::vector<std::shared_ptr<ILogAppender>> m_listAppenders;
 };
 
@@ -43,15 +47,22 @@ void Logger::SetLogLevel(int level) {
 bool Logger::AddAppender(std::shared_ptr<ILogAppender> appender) {
     if (!appender)
         throw std::invalid_argument("Logger::AddAppender needs an appender");
-    auto& appenders = State().m_listAppenders;
-    if (std::ranges::count(appenders, appender->GetName(), &ILogAppender::GetName) > 0)
+    LoggerState& state = State();
+    if (!state.m_dictAppenders.try_emplace(std::string(appender->GetName()), appender).second)
         return false;
-    appenders.push_back(std::move(appender));
+    state.m_listAppenders.push_back(std::move(appender));
     return true;
 }
 
 void Logger::RemoveAppender(std::string_view name) {
-    std::erase_if(State().m_listAppenders, [&](const auto& appender) { return appender->GetName() == name; });
+    LoggerState& state = State();
+    const auto found = state.m_dictAppenders.find(name);
+    if (found == state.m_dictAppenders.end())
+        return;
+    const std::shared_ptr<ILogAppender> appender = std::move(found->second);
+    state.m_dictAppenders.erase(found);
+    if (const auto listed = std::ranges::find(state.m_listAppenders, appender); listed != state.m_listAppenders.end())
+        state.m_listAppenders.erase(listed);
 }
 
 ELogType Logger::GetLoggerType(ELogKind kind) {

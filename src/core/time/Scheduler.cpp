@@ -33,8 +33,7 @@ TimerHandle Scheduler::AddCountTimer(float duration, Action handler, unsigned co
 }
 
 TimerHandle Scheduler::AddCountTimer(float duration, TimeoutEvent<TimerArgs> handler, unsigned count, TimerArgs args) {
-    return Internal_AddTimer(static_cast<int>(count), duration,
-                             {.withArgs = std::move(handler), .args = std::move(args)});
+    return Internal_AddTimer(static_cast<int>(count), duration, {.withArgs = std::move(handler)}, std::move(args));
 }
 
 TimerHandle Scheduler::AddRepeatTimer(float duration, Action handler) {
@@ -42,14 +41,14 @@ TimerHandle Scheduler::AddRepeatTimer(float duration, Action handler) {
 }
 
 TimerHandle Scheduler::AddRepeatTimer(float duration, TimeoutEvent<TimerArgs> handler, TimerArgs args) {
-    return Internal_AddTimer(kForever, duration, {.withArgs = std::move(handler), .args = std::move(args)});
+    return Internal_AddTimer(kForever, duration, {.withArgs = std::move(handler)}, std::move(args));
 }
 
-TimerHandle Scheduler::Internal_AddTimer(int count, float duration, Timer::Callback callback) {
+TimerHandle Scheduler::Internal_AddTimer(int count, float duration, Timer::Callback callback, TimerArgs args) {
     if (duration < 0)
         return nullptr;
     const std::shared_ptr<Timer> timer = CreateTimer();
-    timer->Initialize(count, duration, std::move(callback));
+    timer->Initialize(count, duration, std::move(callback), std::move(args));
     m_TimerList.push_back(timer);
     return TimerHandle(timer);
 }
@@ -65,8 +64,8 @@ void Scheduler::RemoveTimer(const TimerHandle& timer) {
 }
 
 void Scheduler::Internal_RemoveTimer(TimerList::iterator position) {
-    if (static_cast<size_t>(position - m_TimerList.begin()) < m_nUnvisited)
-        --m_nUnvisited;
+    if (static_cast<size_t>(position - m_TimerList.begin()) < m_curTimer)
+        --m_curTimer;
     std::shared_ptr<Timer> removed = std::move(*position);
     m_TimerList.erase(position);
     Timer::Dispose(std::move(removed));
@@ -76,8 +75,8 @@ void Scheduler::Update() {
     if (m_bIsPaused)
         return;
     const float delta = Time::DeltaTime();
-    for (m_nUnvisited = m_TimerList.size(); m_nUnvisited > 0;) {
-        const std::shared_ptr<Timer> timer = m_TimerList[--m_nUnvisited];
+    for (m_curTimer = m_TimerList.size(); m_curTimer > 0;) {
+        const std::shared_ptr<Timer> timer = m_TimerList[--m_curTimer];
         const TimerHandle handle(timer);
         bool goesOn = false;
         Logger::Guard([&] { goesOn = timer->Run(delta); });

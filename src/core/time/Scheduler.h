@@ -34,7 +34,7 @@ public:
 private:
     using TimerList = std::vector<std::shared_ptr<Timer>>;
 
-    TimerHandle Internal_AddTimer(int count, float duration, Timer::Callback callback);
+    TimerHandle Internal_AddTimer(int count, float duration, Timer::Callback callback, TimerArgs args = {});
     /// From the pool.
     static std::shared_ptr<Timer> CreateTimer();
     /// Disposes the timer there.
@@ -42,8 +42,8 @@ private:
 
     /// Oldest first.
     TimerList m_TimerList;
-    /// How many of them, from the oldest, the walk under way has yet to visit.
-    size_t m_nUnvisited = 0;
+    /// Where the walk under way stands: it visits the timer before this index next, and this many are left to it.
+    size_t m_curTimer = 0;
     bool m_bIsPaused = false;
 };
 

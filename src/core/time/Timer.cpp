@@ -10,9 +10,10 @@ void Timer::ReStart(int count) {
     ReStart();
 }
 
-void Timer::Initialize(int count, float duration, Callback callback) {
+void Timer::Initialize(int count, float duration, Callback callback, TimerArgs args) {
     m_duration = duration;
     m_callback = std::move(callback);
+    m_args = std::move(args);
     m_bHadCallback = static_cast<bool>(m_callback);
     ReStart(count);
 }
@@ -35,11 +36,13 @@ bool Timer::Run(float delta) {
     // The callback may remove this timer, and the pool may hand the object straight to a new one.
     const uint64_t use = m_nUse;
     Callback callback = std::move(m_callback);
+    TimerArgs args = std::move(m_args);
     callback.plain();
-    callback.withArgs(callback.args);
+    callback.withArgs(args);
     if (use != m_nUse)
         return false;
     m_callback = std::move(callback);
+    m_args = std::move(args);
     m_leftTime += m_duration;
     return !last;
 }
@@ -53,7 +56,7 @@ void Timer::Dispose(std::shared_ptr<Timer> timer) {
 void Timer::OnRecycle() {
     ++m_nUse;
     Name.clear();
-    Initialize(0, 0, {});
+    Initialize(0, 0, {}, {});
 }
 
 Timer* TimerHandle::Get() const {

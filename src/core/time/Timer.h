@@ -37,12 +37,11 @@ private:
     struct Callback {
         Action plain;
         TimeoutEvent<TimerArgs> withArgs;
-        TimerArgs args;
 
         explicit operator bool() const { return plain || withArgs; }
     };
 
-    void Initialize(int count, float duration, Callback callback);
+    void Initialize(int count, float duration, Callback callback, TimerArgs args);
     /// False when the timer has ended.
     bool Run(float delta);
     static void Dispose(std::shared_ptr<Timer> timer);
@@ -52,6 +51,8 @@ private:
     float m_duration = 0;
     float m_leftTime = 0;
     Callback m_callback;
+    /// Handed to the callback at every firing.
+    TimerArgs m_args;
     bool m_bHadCallback = false;
     /// Tells this object's uses apart.
     uint64_t m_nUse = 0;

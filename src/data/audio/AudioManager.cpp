@@ -62,7 +62,6 @@ void AudioManager::StopMusic() {
 void AudioManager::OnCreateInstance() {
     for (const auto& child : Object().Children())
         soundList.emplace(child->Name(), child->Get<AudioSource>());
-    Pressable::AnyClicked().Add({this, &AudioManager::OnAnyClick});
 }
 
 void AudioManager::OnFirstFrame() {
@@ -80,7 +79,8 @@ void UIPlayAudio::PlayAudio() {
 }
 
 void UIPlayAudio::OnCreate() {
-    if (Button* button = Object().Peek<Button>())
+    button = Object().Peek<Button>();
+    if (button)
         button->onClick.Add({this, &UIPlayAudio::PlayAudio});
 }
 

@@ -7,10 +7,10 @@
 
 namespace qv {
 
-class Pressable;
+class Button;
 
 /// Plays sound by key: each child of its object is one sound, named by its key. It belongs in the first scene, since
-/// one made on demand has no children and stays silent. Every button and toggle clicks through it.
+/// one made on demand has no children and stays silent. A button clicks through it when it carries `UIPlayAudio`.
 class AudioManager final : public ComponentSingleton<AudioManager> {
 public:
     static void Fields(auto&& field) {
@@ -33,7 +33,6 @@ public:
 private:
     void OnCreateInstance() override;
     void OnFirstFrame() override;
-    void OnAnyClick(Pressable&) { PlayClick(); }
     AudioSource* Find(std::string_view key) const;
 
     Handle<AudioSource> bgMusic;
@@ -41,14 +40,15 @@ private:
     std::map<std::string, Handle<AudioSource>, std::less<>> soundList;
 };
 
-/// Makes the button of its object click. A click that still sounds is not started again, so this never doubles the
-/// one that every tap gets; it adds the clicks that code emits.
+/// Makes the button of its object click when it is clicked. A click that still sounds is not started again.
 class UIPlayAudio final : public Component {
 public:
     void PlayAudio();
 
 private:
     void OnCreate() override;
+
+    Handle<Button> button;
 };
 
 } // namespace qv

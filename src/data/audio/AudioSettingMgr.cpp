@@ -6,37 +6,33 @@
 namespace qv {
 namespace {
 
-struct Switch {
-    std::string_view key;
-    bool on = true;
-
-    void Read() {
-        if (Prefs::HasKey(key))
-            on = Prefs::GetString(key) == "on";
-    }
-
-    /// False when it stood there already.
-    bool Set(bool value) {
-        if (std::exchange(on, value) == value)
-            return false;
-        Prefs::SetString(key, on ? "on" : "off");
-        Prefs::Save();
-        return true;
-    }
-};
-
 struct Switches {
-    Switch music{AudioSettingMgr::KEY_MUSIC_ENABLE};
-    Switch sound{AudioSettingMgr::KEY_SOUNC_ENABLE};
-    Switch shake{AudioSettingMgr::KEY_SHAKE_ENABLE};
+    bool ms_bMusicEnabled = true;
+    bool ms_bSoundEnabled = true;
+    bool ms_bShakeEnabled = true;
 };
+
+void Read(std::string_view key, bool& on) {
+    if (Prefs::HasKey(key))
+        on = Prefs::GetString(key) == "on";
+}
+
+/// False when it stood there already.
+bool Set(std::string_view key, bool& on, bool value) {
+    if (std::exchange(on, value) == value)
+        return false;
+    Prefs::SetString(key, on ? "on" : "off");
+    Prefs::Save();
+    return true;
+}
 
 } // namespace
 
 void AudioSettingMgr::Init() {
     Switches& switches = Static<Switches>();
-    for (Switch* each : {&switches.music, &switches.sound, &switches.shake})
-        each->Read();
+    Read(KEY_MUSIC_ENABLE, switches.ms_bMusicEnabled);
+    Read(KEY_SOUNC_ENABLE, switches.ms_bSoundEnabled);
+    Read(KEY_SHAKE_ENABLE, switches.ms_bShakeEnabled);
     if (MusicEanbled())
         AudioManager::Instance()->PlayMusic();
     else
@@ -44,11 +40,11 @@ void AudioSettingMgr::Init() {
 }
 
 bool AudioSettingMgr::MusicEanbled() {
-    return Static<Switches>().music.on;
+    return Static<Switches>().ms_bMusicEnabled;
 }
 
 void AudioSettingMgr::SetMusicEanbled(bool enabled) {
-    if (!Static<Switches>().music.Set(enabled))
+    if (!Set(KEY_MUSIC_ENABLE, Static<Switches>().ms_bMusicEnabled, enabled))
         return;
     if (enabled)
         AudioManager::Instance()->PlayMusic();
@@ -57,19 +53,19 @@ void AudioSettingMgr::SetMusicEanbled(bool enabled) {
 }
 
 bool AudioSettingMgr::SoundEnabled() {
-    return Static<Switches>().sound.on;
+    return Static<Switches>().ms_bSoundEnabled;
 }
 
 void AudioSettingMgr::SetSoundEnabled(bool enabled) {
-    Static<Switches>().sound.Set(enabled);
+    Set(KEY_SOUNC_ENABLE, Static<Switches>().ms_bSoundEnabled, enabled);
 }
 
 bool AudioSettingMgr::ShakeEnabled() {
-    return Static<Switches>().shake.on;
+    return Static<Switches>().ms_bShakeEnabled;
 }
 
 void AudioSettingMgr::SetShakeEnabled(bool enabled) {
-    Static<Switches>().shake.Set(enabled);
+    Set(KEY_SHAKE_ENABLE, Static<Switches>().ms_bShakeEnabled, enabled);
 }
 
 } // namespace qv

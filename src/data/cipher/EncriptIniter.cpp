@@ -12,13 +12,13 @@ namespace {
 constexpr std::array<size_t, 16> kKeyOrder = {11, 4, 14, 1, 8, 15, 2, 13, 6, 0, 9, 3, 12, 7, 10, 5};
 
 struct IniterState {
-    bool inited = false;
+    bool ms_bInited = false;
 };
 
 } // namespace
 
 void EncriptIniter::Initialize() {
-    bool& inited = Static<IniterState>().inited;
+    bool& inited = Static<IniterState>().ms_bInited;
     if (inited)
         return;
     SetKeyIV(EncrptManager::kStoreKeyId, BuildSettings::kStoreKey, BuildSettings::kStoreIv);

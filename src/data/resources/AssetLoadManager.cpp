@@ -29,6 +29,8 @@ struct State {
     std::vector<std::shared_ptr<AssetLoadOperation>> m_InProgressOperations;
     std::map<std::string, Names> m_Dependencies;
     std::set<std::string> m_PresaveAssetBundleNames;
+    /// The tasks that the update under way has finished.
+    Names m_keysToRemove;
 };
 
 Names Lookup(const std::map<std::string, Names>& table, const std::string& name) {
@@ -224,13 +226,14 @@ void AssetLoadManager::InitRecordAssetData() {
 
 void AssetLoadManager::Update() {
     State& state = Static<State>();
-    Names finished;
+    state.m_keysToRemove.clear();
     for (auto& [name, task] : state.m_LoadAssetBundleTasks) {
         if (Advance(task))
-            finished.push_back(name);
+            state.m_keysToRemove.push_back(name);
     }
-    for (const std::string& name : finished)
+    for (const std::string& name : state.m_keysToRemove)
         state.m_LoadAssetBundleTasks.erase(name);
+    state.m_keysToRemove.clear();
     std::erase_if(state.m_InProgressOperations, [](const auto& operation) { return !operation->Update(); });
 }
 

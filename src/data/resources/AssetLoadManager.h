@@ -33,7 +33,8 @@ public:
     using LoadedBundle = std::shared_ptr<const LoadedAssetBundle>;
 
     /// The game always reads real bundle files.
-    static constexpr bool SimulateAssetBundleInEditor() { return false; }
+    static constexpr bool m_SimulateAssetBundleInEditor = false;
+    static constexpr bool SimulateAssetBundleInEditor() { return m_SimulateAssetBundleInEditor; }
     /// Without one, no bundle has dependencies.
     static void SetManifest(AssetBundleManifest manifest);
 

@@ -6,11 +6,11 @@
 
 namespace qv {
 
-bool BundleWait::Update() {
+bool BundleWait::Update(const Issuer& issue) {
     if (m_Request)
         return false;
     if (const auto loaded = AssetLoadManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError))
-        m_Request = m_pIssue(loaded->assetBundle);
+        m_Request = issue(loaded->assetBundle);
     else if (m_DownloadingError.empty() && !AssetLoadManager::IsPending(m_AssetBundleName))
         m_DownloadingError = m_AssetBundleName + " was unloaded before it could be read.";
     return !m_Request && m_DownloadingError.empty();
@@ -29,16 +29,14 @@ void BundleWait::Unload() const {
     AssetLoadManager::UnLoadAssetBundle(m_AssetBundleName);
 }
 
-AssetBundleLoadAssetFullOperation::AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName,
-                                                                     AssetType type)
-    : m_pWait(std::move(assetBundleName), [assetName = std::move(assetName), type](const Asset<Bundle>& bundle) {
-          return type.loadAsync(*bundle, assetName);
-      }) {}
+bool AssetBundleLoadAssetFullOperation::Update() {
+    return m_pWait.Update([this](const Asset<Bundle>& bundle) { return m_Type.loadAsync(*bundle, m_AssetName); });
+}
 
-AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName,
-                                                             bool isAdditive)
-    : m_pWait(std::move(assetBundleName), [levelName = std::move(levelName), isAdditive](const Asset<Bundle>& bundle) {
-          return Scene::LoadAsync(levelName, isAdditive ? ESceneLoadMode::Additive : ESceneLoadMode::Single, bundle);
-      }) {}
+bool AssetBundleLoadLevelOperation::Update() {
+    return m_pWait.Update([this](const Asset<Bundle>& bundle) {
+        return Scene::LoadAsync(m_LevelName, m_IsAdditive ? ESceneLoadMode::Additive : ESceneLoadMode::Single, bundle);
+    });
+}
 
 } // namespace qv

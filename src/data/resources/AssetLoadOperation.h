@@ -57,10 +57,10 @@ class BundleWait {
 public:
     using Issuer = Delegate<std::shared_ptr<AsyncOperation>(const Asset<Bundle>&)>;
 
-    BundleWait(std::string assetBundleName, Issuer issue)
-        : m_AssetBundleName(std::move(assetBundleName)), m_pIssue(std::move(issue)) {}
+    explicit BundleWait(std::string assetBundleName) : m_AssetBundleName(std::move(assetBundleName)) {}
 
-    bool Update();
+    /// Issues the request with `issue` once the bundle is there.
+    bool Update(const Issuer& issue);
     /// Logs the error, each time, when the bundle has failed.
     bool IsDone() const;
     float Progress() const { return m_Request ? m_Request->Progress() : 0; }
@@ -69,7 +69,6 @@ public:
 
 private:
     std::string m_AssetBundleName;
-    Issuer m_pIssue;
     std::string m_DownloadingError;
     std::shared_ptr<AsyncOperation> m_Request;
 };
@@ -77,9 +76,10 @@ private:
 /// Loads one asset once its bundle is there.
 class AssetBundleLoadAssetFullOperation final : public AssetBundleLoadAssetOperation {
 public:
-    AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName, AssetType type);
+    AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName, AssetType type)
+        : m_pWait(std::move(assetBundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
-    bool Update() override { return m_pWait.Update(); }
+    bool Update() override;
     bool IsDone() const override { return m_pWait.IsDone(); }
     float Progress() const override { return m_pWait.Progress(); }
     void Unload() override { m_pWait.Unload(); }
@@ -88,20 +88,25 @@ private:
     const AssetRequest* Request() const override { return static_cast<const AssetRequest*>(m_pWait.Request()); }
 
     BundleWait m_pWait;
+    std::string m_AssetName;
+    AssetType m_Type;
 };
 
 /// Loads a scene once its bundle is there.
 class AssetBundleLoadLevelOperation final : public AssetLoadOperation {
 public:
-    AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName, bool isAdditive);
+    AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName, bool isAdditive)
+        : m_pWait(std::move(assetBundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
 
-    bool Update() override { return m_pWait.Update(); }
+    bool Update() override;
     bool IsDone() const override { return m_pWait.IsDone(); }
     float Progress() const override { return m_pWait.Progress(); }
     void Unload() override { m_pWait.Unload(); }
 
 private:
     BundleWait m_pWait;
+    std::string m_LevelName;
+    bool m_IsAdditive = false;
 };
 
 } // namespace qv

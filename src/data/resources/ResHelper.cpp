@@ -148,9 +148,9 @@ void ResHelper::UnloadUnusedAssets() {
 void ResHelper::OnFrame() {
     if (const Handle<AssetLoadManager> manager = AssetLoadManager::Instance())
         manager->Update();
-    CallBackFinished(m_resLoading);
-    CallBackFinished(m_assetLoading);
-    CallBackFinished(m_levelLoading);
+    CallBackFinished(m_resLoading, m_removedResources);
+    CallBackFinished(m_assetLoading, m_removedAssets);
+    CallBackFinished(m_levelLoading, m_removedLevels);
 }
 
 void ResHelper::LoadBuiltInTextAsync(const std::string& name, FileLoaded done) {
@@ -162,16 +162,16 @@ void ResHelper::LoadBuiltInTextAsync(const std::string& name, FileLoaded done) {
 }
 
 // The finished ones leave the list first, since a callback may add to it.
-void ResHelper::CallBackFinished(Loads& loads) {
-    std::vector<Action> finished;
+void ResHelper::CallBackFinished(Loads& loads, std::vector<Action>& removed) {
     std::erase_if(loads, [&](const auto& load) {
         const bool isDone = load.first->IsDone();
         if (isDone)
-            finished.push_back(load.second);
+            removed.push_back(load.second);
         return isDone;
     });
-    for (const Action& callBack : finished)
+    for (const Action& callBack : removed)
         Logger::Guard(callBack);
+    removed.clear();
 }
 
 } // namespace qv

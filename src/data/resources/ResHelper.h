@@ -62,11 +62,15 @@ private:
 
     void OnFrame() override;
     void LoadBuiltInTextAsync(const std::string& name, FileLoaded done);
-    static void CallBackFinished(Loads& loads);
+    /// Takes the finished ones out into `removed`, calls them back, and clears it.
+    static void CallBackFinished(Loads& loads, std::vector<Action>& removed);
 
     Loads m_levelLoading;
     Loads m_assetLoading;
     Loads m_resLoading;
+    std::vector<Action> m_removedLevels;
+    std::vector<Action> m_removedAssets;
+    std::vector<Action> m_removedResources;
 };
 
 } // namespace qv

@@ -5,15 +5,20 @@
 
 namespace qv {
 
-// The graphic is looked up at each call, so that an object that has never been active can be set up too.
 Handle<TrackEntry> SkeletonComponent::PlaySkeletonAnim(std::string_view animation, bool loop, int trackIndex) const {
-    SkeletonGraphic* graphic = Object().Peek<SkeletonGraphic>();
+    SkeletonGraphic* graphic = Skeleton();
     return graphic ? graphic->GetSkeleton().Play(trackIndex, animation, loop) : nullptr;
 }
 
 void SkeletonComponent::SetSkeletonSkin(std::string_view skin) const {
-    if (SkeletonGraphic* graphic = Object().Peek<SkeletonGraphic>())
+    if (SkeletonGraphic* graphic = Skeleton())
         graphic->GetSkeleton().SetSkin(skin);
+}
+
+SkeletonGraphic* SkeletonComponent::Take(Handle<SkeletonGraphic>& held) const {
+    if (!held)
+        held = Object().Peek<SkeletonGraphic>();
+    return held.Get();
 }
 
 void SkeletonUtil::LoadSkeletonAsset(Handle<SkeletonGraphic> graphic, std::string_view assetName) {

@@ -303,6 +303,7 @@ float GameState::LotteryXvalue() const {
 }
 
 void GameState::SetLotteryXvalue(float value) {
+    m_lottery_random_xValue = value;
     SaveFloat(GameKeys::KEY_LOTTERY_XVALUE, value);
 }
 
@@ -311,6 +312,7 @@ float GameState::LotteryYvalue() const {
 }
 
 void GameState::SetLotteryYvalue(float value) {
+    m_lottery_random_yValue = value;
     SaveFloat(GameKeys::KEY_LOTTERY_YVALUE, value);
 }
 

@@ -40,6 +40,8 @@ public:
     CfgList<AchieveCfg> GetAchieves() const { return GetList(); }
 
 private:
+    void OnRow(AchieveCfg row) override { InitLoad(std::move(row)); }
+    void InitLoad(AchieveCfg row) { Store(std::move(row)); }
     void OnUnload() override {}
 };
 

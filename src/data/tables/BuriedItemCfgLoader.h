@@ -18,7 +18,8 @@ public:
     CfgList<Buried_itemCfg> buriedItemsList;
 
 private:
-    void OnRow(Buried_itemCfg row) override { buriedItemsList.push_back(Store(std::move(row))); }
+    void OnRow(Buried_itemCfg row) override { InitCfg(std::move(row)); }
+    void InitCfg(Buried_itemCfg row) { buriedItemsList.push_back(Store(std::move(row))); }
     void OnUnload() override {}
 };
 

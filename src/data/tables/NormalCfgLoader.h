@@ -29,6 +29,10 @@ public:
     double GetDoubleValue(int id, double def) const;
     bool GetBoolValue(int id, bool def) const;
     std::string GetStringValue(int id, std::string_view def) const;
+
+private:
+    void OnRow(NormalCfg row) override { LoadNormalCfg(std::move(row)); }
+    void LoadNormalCfg(NormalCfg row) { Store(std::move(row)); }
 };
 
 } // namespace qv

@@ -36,6 +36,8 @@ public:
     CfgList<TaskCfg> GetAllTask() const { return GetList(); }
 
 private:
+    void OnRow(TaskCfg row) override { InitLoad(std::move(row)); }
+    void InitLoad(TaskCfg row) { Store(std::move(row)); }
     void OnUnload() override {}
 };
 

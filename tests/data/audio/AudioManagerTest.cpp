@@ -55,13 +55,21 @@ TEST_F(AudioManagerTest, TheMusicResumesWhereItWasAndTheSwitchesLastToTheNextLau
     EXPECT_TRUE(AudioSettingMgr::ShakeEnabled());
 }
 
-TEST_F(AudioManagerTest, EveryButtonClicksOnce) {
-    Spawn("node Plain from=parts/button pos=0,300");
-    Spawn("node Marked from=parts/button\n    UIPlayAudio");
+TEST_F(AudioManagerTest, OnlyAButtonThatCarriesTheClickClicks) {
+    Spawn("node Plain size=200,200 pos=0,300\n    Image\n    Button");
+    Spawn("node Marked size=200,200\n    Image\n    Button\n    UIPlayAudio");
     Step();
     TapAt("Plain");
     RunFor(1);
+    EXPECT_EQ(Audio::TimesPlayed("click"), 0);
     TapAt("Marked");
+    EXPECT_EQ(Audio::TimesPlayed("click"), 1);
+
+    // The shared button part carries it.
+    Spawn("node Part from=parts/button pos=0,-300");
+    Step();
+    RunFor(1);
+    TapAt("Part");
     EXPECT_EQ(Audio::TimesPlayed("click"), 2);
 }
 

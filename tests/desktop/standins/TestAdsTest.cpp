@@ -31,7 +31,11 @@ protected:
         m_pAds = std::make_unique<TestAds>();
         m_pAds->Init("app", "key", m_pRecorder);
         m_pAds->SetListener(EAdKind::Rewarded, m_pRecorder);
-        m_pButton = Spawn("node Canvas from=parts/canvas\n    node Ok from=parts/button")->Find("Ok");
+        // A bare button: the button part needs the game's components.
+        m_pButton =
+            Spawn("node Canvas from=parts/canvas\n    node Ok size=380,136\n        Image sprite=ui/button_green\n"
+                  "        Button")
+                ->Find("Ok");
         m_pButton->Get<Button>()->onClick.Add([this] { ++m_nClicks; });
     }
 
