@@ -44,10 +44,11 @@ void SaveText(std::string_view key, std::string_view text) {
     Prefs::Save();
 }
 
-void SaveFloat(std::string_view key, float value) {
+/// False when the key held it already.
+bool SaveFloat(std::string_view key, float value) {
     SavedFloat saved(key);
     saved.Load();
-    saved.Set(value);
+    return saved.Set(value);
 }
 
 } // namespace
@@ -303,8 +304,8 @@ float GameState::LotteryXvalue() const {
 }
 
 void GameState::SetLotteryXvalue(float value) {
-    m_lottery_random_xValue = value;
-    SaveFloat(GameKeys::KEY_LOTTERY_XVALUE, value);
+    if (SaveFloat(GameKeys::KEY_LOTTERY_XVALUE, value))
+        m_lottery_random_xValue = value;
 }
 
 float GameState::LotteryYvalue() const {
@@ -312,8 +313,8 @@ float GameState::LotteryYvalue() const {
 }
 
 void GameState::SetLotteryYvalue(float value) {
-    m_lottery_random_yValue = value;
-    SaveFloat(GameKeys::KEY_LOTTERY_YVALUE, value);
+    if (SaveFloat(GameKeys::KEY_LOTTERY_YVALUE, value))
+        m_lottery_random_yValue = value;
 }
 
 void GameState::ReadHookInfos() {

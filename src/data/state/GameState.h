@@ -227,7 +227,7 @@ private:
     SavedInt m_nNewerRedpacket{GameKeys::KEY_NEWER_REDPACKET_GET, EMirror::Mirrored};
     SavedInt m_nAfStatus{"organic_status"};
     std::map<std::string, OnHookInfo> m_pHookInfos;
-    /// What the lottery's values were last set to; the getters read the preferences.
+    /// What the lottery's values were last changed to; the getters read the preferences.
     float m_lottery_random_xValue = 0;
     float m_lottery_random_yValue = 0;
 
