@@ -48,6 +48,17 @@ TEST_F(FileHelpers, ADownloadedBundleWinsOverTheShippedOne) {
     EXPECT_EQ(Utility::GetAssetBundleLPDiskPath("b", false), "file://" + Utility::GetAssetBundleDiskPath("b"));
 }
 
+TEST_F(FileHelpers, AWorkingFolderKeepsItsPlaceAndComesBackWhenDeleted) {
+    for (std::string (*folder)() : {&Utility::downloadDir, &Utility::activityDir}) {
+        const std::string first = folder();
+        EXPECT_TRUE(first.starts_with(Application::DataFolder().string()));
+        EXPECT_TRUE(fs::is_directory(first));
+        fs::remove_all(first);
+        EXPECT_EQ(folder(), first);
+        EXPECT_TRUE(fs::is_directory(first));
+    }
+}
+
 /// The text that an INI file holds after `edit`.
 std::string Edited(std::string_view text, const Delegate<void(INIParser&)>& edit) {
     const TempFolder folder;
