@@ -79,8 +79,8 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
                     Text text="暂无可提现的红包" size=42 wrap=false color=ink
                 node ConditionProgress anchor=top pos=0,-126 size=760,52
                     node TypeCondProgress from=parts/progress fill=ui/bar_fill_gold stretch=0
-                    node TypeCondProgressText stretch=20,2,20,2
-                        Text font=title size=32 wrap=false outline=3
+                    node TypeCondProgressText stretch=12,0,12,0
+                        Text font=title size=38 wrap=false outline=4 outlineColor=outline
                 node Buttons anchor=bottom pos=0,84 size=520,148
                     node RedDone stretch=0 active=false
                         Image sprite=ui/button_grey
