@@ -43,8 +43,11 @@ void TourLaunch(Tour& tour) {
     tour.Shoot("login", "tap agreeBtn");
     ShootHints(tour);
 
+    // A login whose token the server will not give, and its retry.
+    tour.Services().Fail("/sns/oauth2/access_token", {.times = 1});
+    tour.Shoot("login_time_out", "tap wechatBtn\nuntil LoadingUIPanel/TimeOutScreen");
     tour.Services().Fail("adshow", {.times = 1});
-    tour.Shoot("loading", "tap wechatBtn", 1.7);
+    tour.Shoot("loading", "tap LoadingUIPanel/TimeOutScreen/Start", 1.7);
     tour.Shoot("dialog", "until OkButton2");
     tour.Shoot("intro_arrival", "tap OkButton2\nuntil Timeline", 1.8);
     tour.Shoot("intro_drilling", "", 2.6);

@@ -8,7 +8,7 @@ node DrwaItem size=256,232
         Image sprite=icons/gift preserveAspect=true
     node DrwaValve pos=0,-66 size=228,52
         Text size=36 color=red-dark bold=true wrap=false
-    node WithdrawalImage anchor=top-right pos=-54,-20 size=124,56
+    node WithdrawalImage anchor=top-right pos=-60,-20 size=136,60
         Image sprite=ui/badge
         node Text stretch=12,4,12,8
-            Text text=可提现 size=28 bold=true wrap=false
+            Text text=可提现 size=32 bold=true wrap=false

@@ -11,8 +11,8 @@ node SuperminerItem size=840,176
             Image sprite=ui/glow
         node Icon pos=0,22 size=92,92
             Image sprite=icons/training_points preserveAspect=true
-        node RewardText pos=0,-42 size=230,40
-            Text size=30 color=ink bold=true wrap=false
+        node RewardText pos=0,-42 size=230,44
+            Text size=32 color=ink bold=true wrap=false
     node Button pos=300,2 size=196,112
         node Goto from=parts/button_blue label="前往" fontSize=44 stretch=0
         node Receive from=parts/button label="领取" fontSize=44 stretch=0 active=false

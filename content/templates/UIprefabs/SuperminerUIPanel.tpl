@@ -13,9 +13,9 @@ node SuperminerUIPanel from=parts/popup viewName=SuperminerView title="超级矿
                     Image sprite=icons/training_points
                 node Trainpoint stretch=66,4,20,4
                     Text font=title size=36 wrap=false
-            node Left from=parts/superminer_milestone pos=-274,-48
+            node Left from=parts/superminer_milestone pos=-276,-48
             node Middle from=parts/superminer_milestone pos=0,-48
-            node Right from=parts/superminer_milestone pos=274,-48
+            node Right from=parts/superminer_milestone pos=276,-48
         node "Scroll View" from=parts/scroll contentName=Grid contentPath=Viewport/Grid stretch=60,798,60,82
             InfiniteScrollView fixedCount=6
             edit Viewport/Grid

@@ -16,7 +16,7 @@ node WithDrawalRecordUIPanel from=parts/popup viewName=WithDrawalRecordView titl
                     node Number anchor=left pivot=left pos=300,30 size=200,72
                         Text font=title size=60 align=left wrap=false color=red
                     node Time anchor=left pivot=left pos=148,-32 size=400,44
-                        Text size=30 align=left wrap=false color=ink-soft
+                        Text size=32 align=left wrap=false color=ink-soft
                     node Buttons anchor=right pos=-120,4 size=200,72
                         node Examine stretch=0
                             node Icon anchor=left pos=32,0 size=64,64

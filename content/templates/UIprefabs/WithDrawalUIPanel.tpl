@@ -73,14 +73,14 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
                         node Full anchor=top-right pos=-70,-20 size=140,56
                             Image sprite=ui/badge
                             node Text stretch=14,2,14,6
-                                Text text="已达标" size=30 wrap=false bold=true
+                                Text text="已达标" size=32 wrap=false bold=true
             node Condition anchor=bottom pivot=bottom size=880,348
                 node ConditionText anchor=top pos=0,-46 size=840,64
                     Text text="暂无可提现的红包" size=42 wrap=false color=ink
                 node ConditionProgress anchor=top pos=0,-126 size=760,52
                     node TypeCondProgress from=parts/progress fill=ui/bar_fill_gold stretch=0
-                    node TypeCondProgressText stretch=20,2,20,2
-                        Text font=title size=32 wrap=false outline=3
+                    node TypeCondProgressText stretch=12,0,12,0
+                        Text font=title size=38 wrap=false outline=4 outlineColor=outline
                 node Buttons anchor=bottom pos=0,84 size=520,148
                     node RedDone stretch=0 active=false
                         Image sprite=ui/button_grey
@@ -90,3 +90,6 @@ node WithDrawalUIPanel from=parts/popup viewName=WithdrawalView title="提现" f
                     node RedGoto from=parts/button_blue label="去赚红包" fontSize=60 stretch=0
 
         node RecordButton from=parts/button_round label="记录" icon=icons/record anchor=top pos=330,-338 scale=0.84
+            # Shrunk to sit in the balance, so its label is set larger to read at the size of the others.
+            edit Text size=200,56
+                Text size=38

@@ -47,16 +47,16 @@ node Area size=900,328
         node Reward anchor=left pivot=left size=520,80
             node Text anchor=left pivot=left pos=16,0 size=318,48
                 Text size=34 color=ink align=left wrap=false
-            node Image1 anchor=left pos=358,0 size=48,48
+            node Image1 anchor=left pos=372,0 size=48,48
                 Image sprite=icons/coin preserveAspect=true
-            node Number anchor=left pivot=left pos=386,0 size=96,48
+            node Number anchor=left pivot=left pos=400,0 size=96,48
                 Text font=title size=38 color=ink align=left wrap=false
-        node UpButton anchor=right pos=-350,0 size=48,48
+        node UpButton anchor=right pos=-342,0 size=48,48
             node Image2 stretch=0
                 Image sprite=ui/arrow_up
             node Cost active=false
                 Text size=34 color=ink
-        node UpLevel anchor=right pivot=left pos=-318,0 size=308,48
+        node UpLevel anchor=right pivot=left pos=-310,0 size=300,48
             Text size=34 color=green-dark align=left wrap=false
     node Full anchor=bottom pos=0,64 size=860,80 active=false
         Image sprite=ui/inset

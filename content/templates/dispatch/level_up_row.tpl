@@ -11,7 +11,7 @@ node Row size=780,168
             Text font=title size=54 wrap=false outline=5 outlineColor=green-dark
     node Reward pos=0,-27 size=780,60
         node Oldreward anchor=left pivot=left pos=36,0 size=220,44
-            Text size=30 color=ink-soft align=left wrap=false
+            Text size=32 color=ink-soft align=left wrap=false
         node OldRewardImage anchor=left pos=288,0 size=48,48
             Image sprite=icons/coin preserveAspect=true
         node OldRewardText anchor=left pivot=left pos=318,0 size=110,48

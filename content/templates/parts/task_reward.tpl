@@ -6,7 +6,7 @@ param orColor ink-soft
 
 node Reward from=parts/slot iconName=$iconName textName=$textName size=112,112 active=false
     edit $iconName stretch=16,12,16,20
-    edit $textName pos=0,26 size=-12,46
+    edit $textName pos=0,34 size=-12,46
         Text size=38
     node Or anchor=left pos=-19,0 size=38,44 active=$isSecond
         Text text="或" size=34 color=$orColor bold=true wrap=false

@@ -25,8 +25,8 @@ node TestAds stretch=0
             node Mark from=standins/mark anchor=left pos=485,110
             node Title anchor=left pivot=left pos=390,10 size=490,70
                 Text text="这里是原生广告的位置" size=44 bold=true color=steel-light align=left
-            node Note anchor=left pivot=left pos=390,-80 size=490,100
-                Text text="不是真实的广告，会随窗口一起关闭" size=30 color=steel align=top-left
+            node Note anchor=left pivot=left pos=390,-80 size=530,100
+                Text text="不是真实的广告，会随窗口一起关闭" size=32 color=steel align=top-left
 
     node FullScreen stretch=0 active=false
         Image color=iron-dark raycastTarget=true
