@@ -83,6 +83,8 @@ void Engine::Step(float seconds) {
     // The frame's end: layout, destruction, saving.
     scene.EndFrame();
     Prefs::EndFrame();
+    // What the frame has sent goes on its way, and a reply that has come meanwhile is ready for the next frame.
+    Web::CollectReplies();
 }
 
 void Engine::SetPaused(bool paused) {

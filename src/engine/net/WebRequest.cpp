@@ -100,6 +100,11 @@ void Web::WaitForReplies() {
     }
 }
 
+void Web::CollectReplies() {
+    if (Traffic& traffic = Static<Traffic>(); !traffic.flights.empty())
+        traffic.Transport().Poll();
+}
+
 void Web::DeliverReplies() {
     Traffic& traffic = Static<Traffic>();
     if (traffic.flights.empty())

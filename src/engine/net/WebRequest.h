@@ -62,6 +62,8 @@ public:
     static void WaitForReplies();
     /// Completes those that have their replies, in the order of their sending.
     static void DeliverReplies();
+    /// Moves them on and takes in the replies that have come, but completes none: that waits for `DeliverReplies`.
+    static void CollectReplies();
 };
 
 } // namespace qv

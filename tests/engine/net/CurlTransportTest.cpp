@@ -59,6 +59,10 @@ protected:
         m_pServer.Get("/loop", [](const auto&, auto& out) { out.set_redirect("/loop"); });
         m_pServer.Get("/huge", [](const auto&, auto& out) { out.body.assign(kMaxWebBodyBytes + 1, 'x'); });
         m_pServer.Get("/silent", [this](const auto&, auto&) { m_pEnded.wait(false); });
+        m_pServer.Get("/noted", [this](const auto&, auto& out) {
+            out.body = "noted";
+            m_pNoted.test_and_set();
+        });
         m_pServing.emplace(m_pServer);
     }
 
@@ -80,6 +84,7 @@ protected:
     std::shared_ptr<WebRequest> Get(std::string_view path) { return Exchange(WebRequest::Get(Address(path))); }
 
     std::atomic_flag m_pEnded;
+    std::atomic_flag m_pNoted;
     httplib::Server m_pServer;
     std::optional<Serving> m_pServing;
 };
@@ -133,6 +138,29 @@ TEST_F(CurlTransportTest, AnUntrustedCertificateFails) {
     const auto request = Exchange(WebRequest::Get(serving.Address("/", "https")));
     EXPECT_TRUE(request->IsNetworkError());
     EXPECT_NE(request->Error().find("peer certificate"), std::string::npos) << request->Error();
+}
+
+TEST_F(CurlTransportTest, ARequestMadeInAFrameLeavesInItAndIsCompletedByTheNext) {
+    struct Sender : Component {
+        void OnFrame() override {
+            if (request)
+                std::exchange(request, nullptr)->Send();
+        }
+        std::shared_ptr<WebRequest> request;
+    };
+    const auto request = WebRequest::Get(Address("/noted"));
+    SceneObject::Create("Sender")->Add<Sender>()->request = request;
+
+    Step();
+    // No frame runs until the server has the request, and has had time enough to answer it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_pNoted.test() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(m_pNoted.test());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Step();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Body(), "noted");
 }
 
 TEST_F(CurlTransportTest, ASilentServerTimesOutWhileFramesAndOtherRequestsGoOn) {
