@@ -6,7 +6,7 @@
 
 namespace qv {
 
-float FramePacer::WaitForFrame(int framesPerSecond) {
+float FramePacer::WaitForFrame(int framesPerSecond, bool hurried) {
     const Clock::duration period =
         Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultRate);
     if (!std::exchange(m_bStarted, true)) {
@@ -15,7 +15,7 @@ float FramePacer::WaitForFrame(int framesPerSecond) {
         m_pDue = m_pLastFrame;
     }
     // Counting from the last due time keeps the rate exact, but frames that were missed are not made up for.
-    m_pDue = std::max(m_pDue + period, Clock::now());
+    m_pDue = hurried ? Clock::now() : std::max(m_pDue + period, Clock::now());
     std::this_thread::sleep_until(m_pDue);
 
     const Clock::time_point now = Clock::now();

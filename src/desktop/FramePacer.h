@@ -12,8 +12,8 @@ public:
     static constexpr float kMaxFrameSeconds = 0.1f;
 
     /// Sleeps until the next frame is due, and gives the seconds since the last one. The first frame is due at once,
-    /// and counts as one period long.
-    float WaitForFrame(int framesPerSecond = kDefaultRate);
+    /// and counts as one period long. A hurried frame is due at once too, and the next one a period after it.
+    float WaitForFrame(int framesPerSecond = kDefaultRate, bool hurried = false);
 
 private:
     using Clock = std::chrono::steady_clock;

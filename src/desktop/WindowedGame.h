@@ -3,6 +3,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Window.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
 
 namespace qv {
@@ -21,6 +22,7 @@ private:
     DesktopHost m_pHost;
     Renderer m_pRenderer;
     FramePacer m_pPacer;
+    SystemClock m_pSinceStart;
 };
 
 } // namespace qv

@@ -73,6 +73,20 @@ TEST_F(LaunchScenario, ConsentAndIntroComeOnlyAtTheFirstLaunch) {
     EXPECT_EQ(ScenesOnTheWay(), "launcher main ");
 }
 
+TEST_F(LaunchScenario, TheStartNeedsNoEvenPaceUntilItsFirstScreenIsUp) {
+    Launch();
+    bool upTooSoon = false;
+    ASSERT_TRUE(Game().StepUntil(
+        [&] {
+            const bool shown = Shows("PolicyUIPanel");
+            upTooSoon |= !shown && Application::IsFirstScreenUp();
+            return shown;
+        },
+        30));
+    EXPECT_FALSE(upTooSoon);
+    EXPECT_TRUE(Application::IsFirstScreenUp());
+}
+
 TEST_F(LaunchScenario, RefusedConsentQuitsAndIsAskedAgain) {
     Launch();
     Play("until PolicyUIPanel\nrun 0.6");

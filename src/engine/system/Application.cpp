@@ -30,6 +30,7 @@ struct Run {
     std::string deviceIdentifier;
     bool quitRequested = false;
     int targetFrameRate = 60;
+    bool firstScreenUp = false;
     int vSyncCount = 1;
 };
 
@@ -130,6 +131,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     Static<Run>().targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsFirstScreenUp() {
+    return Static<Run>().firstScreenUp;
+}
+
+void Application::ReportFirstScreenUp() {
+    Static<Run>().firstScreenUp = true;
 }
 
 int Application::VSyncCount() {

@@ -50,6 +50,10 @@ public:
     /// Frames a second that the host aims at; 0 or less leaves it to the display.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    /// False until the game reports its first screen. Until then nothing on screen needs an even pace, so the host may
+    /// run the frames of the start back to back.
+    static bool IsFirstScreenUp();
+    static void ReportFirstScreenUp();
     /// Display refreshes a frame; 0 does not wait for the display.
     static int VSyncCount();
     static void SetVSyncCount(int count);

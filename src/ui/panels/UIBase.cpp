@@ -3,6 +3,7 @@
 #include "core/events/Events.h"
 #include "core/log/Logger.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/system/Application.h"
 #include "events/AppEvents.h"
 #include "ui/panels/PanelManager.h"
 
@@ -25,6 +26,7 @@ void UIBase::Refresh(std::shared_ptr<IUIModel> model) {
 
 void UIBase::Shown() {
     Object().SetActive(true);
+    Application::ReportFirstScreenUp();
     Logger::LogDebugFormat("shows {0}", uiName);
 }
 
