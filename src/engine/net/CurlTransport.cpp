@@ -117,7 +117,7 @@ public:
     void Start(const WebCall& call, Answer answer) override {
         auto transfer = std::make_unique<Transfer>(m_pMulti.get(), call, std::move(answer));
         m_pTransfers.emplace(transfer->Easy(), std::move(transfer));
-        // It goes out now rather than at the next frame; only the engine's answer waits for one.
+        // It goes out now, not at the next frame; only its completion waits for a frame to start.
         Poll();
     }
 
