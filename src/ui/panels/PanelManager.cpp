@@ -420,6 +420,11 @@ Handle<Canvas> PanelManager::UICanvas() {
     return Existing() ? Existing()->m_uicanvas : nullptr;
 }
 
+Vec2 PanelManager::CanvasSize() {
+    const Handle<PanelManager> self = Existing();
+    return self ? self->m_canvasSize : kCanvasSize;
+}
+
 bool PanelManager::IsIphoneX() {
     return Screen::Width() == kNotchedWidth && Screen::Height() == kNotchedHeight;
 }
