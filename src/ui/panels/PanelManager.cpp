@@ -270,9 +270,6 @@ void PanelManager::CloseAllPanel() {
         if (ui)
             self->Close(*ui);
     }
-    self->m_lowOrder = static_cast<int>(UIORDER::LowStart);
-    self->m_normalOrder = static_cast<int>(UIORDER::NormalStart);
-    self->m_highOrder = static_cast<int>(UIORDER::HighStart);
 }
 
 void PanelManager::Close(UIBase& ui) {

@@ -247,7 +247,7 @@ private:
     Handle<SceneObject> m_pParent;
     Vec2 m_canvasSize = kCanvasSize;
     Handle<SceneObject> m_cachePanelMgrTransform;
-    /// The next sorting order of each layer.
+    /// The next sorting order of each layer while the open screens are numbered; each numbering starts them afresh.
     int m_lowOrder = static_cast<int>(UIORDER::LowStart);
     int m_normalOrder = static_cast<int>(UIORDER::NormalStart);
     int m_highOrder = static_cast<int>(UIORDER::HighStart);
