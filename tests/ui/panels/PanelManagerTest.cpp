@@ -300,8 +300,9 @@ TEST_F(PanelManagerTest, TheContentCheckNamesWhatATemplateLacks) {
 using PanelManagerAskingTest = HostTest;
 
 TEST_F(PanelManagerAskingTest, AskingAndClosingMakeNoManager) {
+    static constexpr Vec2 canvas{1920, 1080};
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
-        {"CanvasSize", [] { EXPECT_EQ(PanelManager::CanvasSize(), (Vec2{1920, 1080})); }},
+        {"CanvasSize", [] { EXPECT_EQ(PanelManager::CanvasSize(), canvas); }},
         {"UICamera", [] { EXPECT_FALSE(PanelManager::UICamera()); }},
         {"UICanvas", [] { EXPECT_FALSE(PanelManager::UICanvas()); }},
         {"Parent", [] { EXPECT_EQ(PanelManager::ChildCount(), 0); }},
@@ -310,9 +311,19 @@ TEST_F(PanelManagerAskingTest, AskingAndClosingMakeNoManager) {
         {"GetPanel", [] { EXPECT_FALSE(PanelManager::IsOpen("A") || PanelManager::GetPanelTransform("A")); }},
         {"IsClosingPanel", [] { EXPECT_FALSE(PanelManager::IsClosingPanel("A")); }},
         {"HasQueuePanel", [] { EXPECT_FALSE(PanelManager::HasQueuePanel() || PanelManager::HasQueuePanel("A")); }},
-        {"ClosePanel", [] { PanelManager::ClosePanel("A"); }},
-        {"CloseAllPanel", [] { PanelManager::CloseAllPanel(); }},
-        {"HidePanel", [] { EXPECT_FALSE(PanelManager::HidePanel("A") || PanelManager::ShowPanel("A")); }},
+        {"closing",
+         [] {
+             PanelManager::ClosePanel("A");
+             PanelManager::CloseOtherPanel("A");
+             PanelManager::DestroyPanel("A");
+             PanelManager::CloseAllPanel();
+         }},
+        {"hiding",
+         [] {
+             EXPECT_FALSE(PanelManager::HidePanel("A") || PanelManager::ShowPanel("A"));
+             PanelManager::HideAllPanel();
+             PanelManager::ShowAllPanel();
+         }},
         {"RefreshSortingOrders", [] { PanelManager::RefreshSortingOrders(); }},
     };
     for (const auto& [name, call] : calls) {
@@ -323,7 +334,7 @@ TEST_F(PanelManagerAskingTest, AskingAndClosingMakeNoManager) {
         }
     }
     ASSERT_TRUE(PanelManager::Instance());
-    EXPECT_EQ(PanelManager::CanvasSize(), (Vec2{1920, 1080}));
+    EXPECT_EQ(PanelManager::CanvasSize(), canvas);
 }
 
 } // namespace
