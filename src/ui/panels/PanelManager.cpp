@@ -270,9 +270,6 @@ void PanelManager::CloseAllPanel() {
         if (ui)
             self->Close(*ui);
     }
-    self->m_lowOrder = static_cast<int>(UIORDER::LowStart);
-    self->m_normalOrder = static_cast<int>(UIORDER::NormalStart);
-    self->m_highOrder = static_cast<int>(UIORDER::HighStart);
 }
 
 void PanelManager::Close(UIBase& ui) {
@@ -418,6 +415,11 @@ Handle<Camera> PanelManager::UICamera() {
 
 Handle<Canvas> PanelManager::UICanvas() {
     return Existing() ? Existing()->m_uicanvas : nullptr;
+}
+
+Vec2 PanelManager::CanvasSize() {
+    const Handle<PanelManager> self = Existing();
+    return self ? self->m_canvasSize : kCanvasSize;
 }
 
 bool PanelManager::IsIphoneX() {

@@ -179,7 +179,8 @@ public:
     static int ChildCount() { return Parent() ? Parent()->ChildCount() : 0; }
     static Handle<Camera> UICamera();
     static Handle<Canvas> UICanvas();
-    static Vec2 CanvasSize() { return Instance()->m_canvasSize; }
+    /// 1920 x 1080, with a manager or without one: asking makes none.
+    static Vec2 CanvasSize();
     static Handle<SceneObject> CachePanelMgrTransform() { return Instance()->m_cachePanelMgrTransform; }
     static bool IsIphoneX();
 
@@ -208,6 +209,8 @@ private:
     using Load = std::shared_ptr<std::vector<PanelInfo>>;
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
+
+    static constexpr Vec2 kCanvasSize{1920, 1080};
 
     template <class T>
     static PanelCompleteHandler<> Untyped(PanelCompleteHandler<T> done) {
@@ -242,9 +245,9 @@ private:
     ManifestReader m_pManifestReader;
     Handle<UIBase> m_pMainPanel;
     Handle<SceneObject> m_pParent;
-    Vec2 m_canvasSize{1920, 1080};
+    Vec2 m_canvasSize = kCanvasSize;
     Handle<SceneObject> m_cachePanelMgrTransform;
-    /// The next sorting order of each layer.
+    /// The next sorting order of each layer while the open screens are numbered; each numbering starts them afresh.
     int m_lowOrder = static_cast<int>(UIORDER::LowStart);
     int m_normalOrder = static_cast<int>(UIORDER::NormalStart);
     int m_highOrder = static_cast<int>(UIORDER::HighStart);

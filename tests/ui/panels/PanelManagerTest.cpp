@@ -9,6 +9,8 @@
 #include "ui/panels/UIManifest.h"
 #include "ui/panels/UIRegistry.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -292,6 +294,47 @@ TEST_F(PanelManagerTest, TheContentCheckNamesWhatATemplateLacks) {
     RegisterViews<ProbeRow>();
     const Handle<SceneObject> row = Spawn("node Row\n ProbeRow\n node Glow");
     EXPECT_EQ(UIRegistry::CheckView(*row->Get<ProbeRow>()), "there is no object at 'View/Ok'");
+}
+
+/// No scene has been entered and nothing has been opened, so there is no manager yet.
+using PanelManagerAskingTest = HostTest;
+
+TEST_F(PanelManagerAskingTest, AskingAndClosingMakeNoManager) {
+    static constexpr Vec2 canvas{1920, 1080};
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"CanvasSize", [] { EXPECT_EQ(PanelManager::CanvasSize(), canvas); }},
+        {"UICamera", [] { EXPECT_FALSE(PanelManager::UICamera()); }},
+        {"UICanvas", [] { EXPECT_FALSE(PanelManager::UICanvas()); }},
+        {"Parent", [] { EXPECT_EQ(PanelManager::ChildCount(), 0); }},
+        {"MainPanel", [] { EXPECT_FALSE(PanelManager::MainPanelIsOnTop()); }},
+        {"OpenPanels", [] { EXPECT_FALSE(PanelManager::HasMultiPanelOpened() || PanelManager::TopPanel()); }},
+        {"GetPanel", [] { EXPECT_FALSE(PanelManager::IsOpen("A") || PanelManager::GetPanelTransform("A")); }},
+        {"IsClosingPanel", [] { EXPECT_FALSE(PanelManager::IsClosingPanel("A")); }},
+        {"HasQueuePanel", [] { EXPECT_FALSE(PanelManager::HasQueuePanel() || PanelManager::HasQueuePanel("A")); }},
+        {"closing",
+         [] {
+             PanelManager::ClosePanel("A");
+             PanelManager::CloseOtherPanel("A");
+             PanelManager::DestroyPanel("A");
+             PanelManager::CloseAllPanel();
+         }},
+        {"hiding",
+         [] {
+             EXPECT_FALSE(PanelManager::HidePanel("A") || PanelManager::ShowPanel("A"));
+             PanelManager::HideAllPanel();
+             PanelManager::ShowAllPanel();
+         }},
+        {"RefreshSortingOrders", [] { PanelManager::RefreshSortingOrders(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        call();
+        if (PanelManager::Existing()) {
+            ADD_FAILURE() << name << " made the manager";
+            Boot(); // So that the next call is tried without one.
+        }
+    }
+    ASSERT_TRUE(PanelManager::Instance());
+    EXPECT_EQ(PanelManager::CanvasSize(), canvas);
 }
 
 } // namespace
