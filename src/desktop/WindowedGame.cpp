@@ -6,10 +6,6 @@
 namespace qv {
 namespace {
 
-/// The frames of the start only wait for one another until the first screen is up, so they run back to back; but no
-/// longer than this, so that a start that shows no screen, or waits long for a server, does not keep a processor busy.
-constexpr double kLongestHurrySeconds = 1;
-
 LaunchOptions ForWindow(const PixelRect& viewport, LaunchOptions options) {
     options.size = PixelSize{viewport.width, viewport.height};
     options.audible = true;
@@ -30,8 +26,8 @@ WindowedGame::WindowedGame(const LaunchOptions& options)
 }
 
 bool WindowedGame::RunFrame() {
-    const bool hurried = !Application::IsFirstScreenUp() && m_pSinceStart.ElapsedSeconds() < kLongestHurrySeconds;
-    const float seconds = m_pPacer.WaitForFrame(Application::TargetFrameRate(), hurried);
+    // The frames of the start only wait for one another until the first screen is up, so they need no even pace.
+    const float seconds = m_pPacer.WaitForFrame(Application::TargetFrameRate(), !Application::IsFirstScreenUp());
     m_pWindow.HandleEvents();
     m_pHost.SetPaused(m_pWindow.IsMinimized());
     if (!m_pWindow.IsMinimized()) {

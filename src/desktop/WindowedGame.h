@@ -3,7 +3,6 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Window.h"
-#include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
 
 namespace qv {
@@ -22,7 +21,6 @@ private:
     DesktopHost m_pHost;
     Renderer m_pRenderer;
     FramePacer m_pPacer;
-    SystemClock m_pSinceStart;
 };
 
 } // namespace qv

@@ -7,6 +7,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace qv {
 namespace {
 
@@ -29,6 +35,34 @@ private:
     httplib::Server& m_pServer;
     int m_nPort;
     std::jthread m_pThread;
+};
+
+/// A loopback port that takes connections and never reads them, so that a test sees when a connection is made.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        auto* const any = reinterpret_cast<sockaddr*>(&address);
+        if (m_nSocket < 0 || bind(m_nSocket, any, size) != 0 || listen(m_nSocket, 4) != 0 ||
+            getsockname(m_nSocket, any, &size) != 0)
+            throw std::runtime_error("cannot listen on loopback");
+        m_nPort = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() { close(m_nSocket); }
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}/", m_nPort); }
+    /// Whether a connection is waiting to be taken, or comes within that many seconds.
+    bool AwaitConnection(int seconds) const {
+        pollfd waiting{.fd = m_nSocket, .events = POLLIN, .revents = 0};
+        return poll(&waiting, 1, seconds * 1000) == 1;
+    }
+
+private:
+    int m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_nPort = 0;
 };
 
 /// Gives a server a certificate that is right in every way but that it signs itself.
@@ -161,6 +195,26 @@ TEST_F(CurlTransportTest, ARequestMadeInAFrameLeavesInItAndIsCompletedByTheNext)
     Step();
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Body(), "noted");
+}
+
+TEST_F(CurlTransportTest, ARequestIsOnItsWayBeforeTheFrameThatMadeItEnds) {
+    struct Sender : Component {
+        void OnFrame() override {
+            if (!listener)
+                return;
+            WebRequest::Get(listener->Address())->Send();
+            // The frame goes no further until the server's port has the connection, or has long gone without it.
+            connectedInFrame = std::exchange(listener, nullptr)->AwaitConnection(10);
+        }
+        const Listener* listener = nullptr;
+        bool connectedInFrame = false;
+    };
+    const Listener listener;
+    const Handle<Sender> sender = SceneObject::Create("Sender")->Add<Sender>();
+    sender->listener = &listener;
+
+    Step();
+    EXPECT_TRUE(sender->connectedInFrame);
 }
 
 TEST_F(CurlTransportTest, ASilentServerTimesOutWhileFramesAndOtherRequestsGoOn) {
