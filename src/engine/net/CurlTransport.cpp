@@ -117,7 +117,8 @@ public:
     void Start(const WebCall& call, Answer answer) override {
         auto transfer = std::make_unique<Transfer>(m_pMulti.get(), call, std::move(answer));
         m_pTransfers.emplace(transfer->Easy(), std::move(transfer));
-        // It goes out now, not at the next frame; only its completion waits for a frame to start.
+        // Under way now, not at the next frame: this opens its connection (the first steps of the exchange that do not
+        // block), and the frame's end moves it on. Only its completion waits for a frame to start.
         Poll();
     }
 
