@@ -190,16 +190,18 @@ void SceneObject::SetLocalAngle(float degrees) {
     SetLocalAngles({LocalAngles().XY(), degrees});
 }
 
+Affine SceneObject::LocalToParent() const {
+    const Vec3 angles = LocalAngles();
+    const Affine local = Affine::Make(LocalPosition().XY(), angles.z, LocalScale().XY());
+    if (angles.x == 0 && angles.y == 0)
+        return local;
+    const Vec2 foreshortening{std::cos(angles.y * kDegToRad), std::cos(angles.x * kDegToRad)};
+    return {local.right * foreshortening, local.up * foreshortening, local.origin};
+}
+
 const Affine& SceneObject::LocalToWorld() const {
-    if (std::exchange(m_bWorldStale, false)) {
-        const Vec3 angles = LocalAngles();
-        Affine local = Affine::Make(LocalPosition().XY(), angles.z, LocalScale().XY());
-        if (angles.x != 0 || angles.y != 0) {
-            const Vec2 foreshortening{std::cos(angles.y * kDegToRad), std::cos(angles.x * kDegToRad)};
-            local = {local.right * foreshortening, local.up * foreshortening, local.origin};
-        }
-        m_pWorld = m_pParent ? m_pParent->LocalToWorld() * local : local;
-    }
+    if (std::exchange(m_bWorldStale, false))
+        m_pWorld = m_pParent ? m_pParent->LocalToWorld() * LocalToParent() : LocalToParent();
     return m_pWorld;
 }
 

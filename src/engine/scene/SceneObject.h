@@ -124,6 +124,9 @@ public:
     float LocalAngle() const { return m_pPlacement.angles.z; }
     void SetLocalAngle(float degrees);
 
+    /// From its own space to its parent's (to the world's, for a root).
+    Affine LocalToParent() const;
+
     // Placement in the world.
 
     const Affine& LocalToWorld() const;

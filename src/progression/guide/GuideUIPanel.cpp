@@ -5,6 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "events/GuideEvents.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void GuideUIPanel::OnCreate() {
@@ -18,18 +20,51 @@ void GuideUIPanel::TouchScreenClick() {
     Events<GuideScreenClickEvent>::Fire();
 }
 
-void GuideUIPanel::PopUp(SceneObject& dialog) {
-    dialog.SetActive(true);
+namespace {
+
+/// How far to move a span from `low` to `high` so that it lies between `from` and `to`: the least way, or onto the
+/// middle when it is the longer.
+float ShiftInside(float low, float high, float from, float to) {
+    if (high - low > to - from)
+        return (from + to - low - high) / 2;
+    return std::max(from - low, 0.f) + std::min(to - high, 0.f);
+}
+
+} // namespace
+
+void GuideUIPanel::KeepOnScreen(SceneObject& dialog, const Handle<Image>& speaker) {
+    const Handle<SceneObject> screen = dialog.Parent();
+    if (!screen)
+        return;
+    // In the screen's space, which is the canvas's: the dialog's own scale may be anywhere in its growth, but an
+    // upright dialog at its full size has the extent of its own rectangle.
+    Rect extent = dialog.LocalRect();
+    if (speaker)
+        extent = extent.Union(speaker->Object().LocalToParent().Bounds(speaker->Object().LocalRect()));
+    const Vec3 place = dialog.LocalPosition();
+    const Rect area = screen->LocalRect();
+    const Vec2 low = place.XY() + extent.Min();
+    const Vec2 high = place.XY() + extent.Max();
+    const Vec2 shift{ShiftInside(low.x, high.x, area.x + kScreenMargin, area.Max().x - kScreenMargin),
+                     ShiftInside(low.y, high.y, area.y + kScreenMargin, area.Max().y - kScreenMargin)};
+    if (shift != Vec2{})
+        dialog.SetLocalPosition({place.x + shift.x, place.y + shift.y, place.z});
+}
+
+void GuideUIPanel::GrowIn(SceneObject& dialog) {
     dialog.SetLocalScale(0);
     Tween::Scale(&dialog, 1.f, m_intervaltime);
 }
 
 void GuideUIPanel::ShowFixedDialog(const std::string& dialog, bool show, float interval) {
+    SceneObject& box = Manifest.imgDialogueFixed->Object();
     Manifest.traSkipFixed->SetActive(false);
+    box.SetActive(true);
     Manifest.txtFixed->SetText(dialog);
+    KeepOnScreen(box, Manifest.imgMiner);
     if (show)
         Scheduler::Get().AddOnceTimer(interval, {this, [this] { Manifest.traSkipFixed->SetActive(true); }});
-    PopUp(Manifest.imgDialogueFixed->Object());
+    GrowIn(box);
 }
 
 void GuideUIPanel::HideFixedDialog() {
@@ -37,10 +72,13 @@ void GuideUIPanel::HideFixedDialog() {
 }
 
 void GuideUIPanel::ShowLeftDialog(const std::string& dialog, Vec3 pos, bool show) {
+    SceneObject& bubble = *Manifest.traDialogueLeft;
+    bubble.SetActive(true);
     Manifest.txtLeft->SetText(dialog);
+    bubble.SetPosition(pos);
+    KeepOnScreen(bubble, Manifest.imgIconLeft);
     Manifest.traSkipLeft->SetActive(show);
-    Manifest.traDialogueLeft->SetPosition(pos);
-    PopUp(*Manifest.traDialogueLeft);
+    GrowIn(bubble);
 }
 
 void GuideUIPanel::HideLeftDialog() {
@@ -48,10 +86,13 @@ void GuideUIPanel::HideLeftDialog() {
 }
 
 void GuideUIPanel::ShowRightDialog(const std::string& dialog, Vec3 pos, bool show) {
+    SceneObject& bubble = *Manifest.traDialogueRight;
+    bubble.SetActive(true);
     Manifest.txtRight->SetText(dialog);
+    bubble.SetPosition(pos);
+    KeepOnScreen(bubble, Manifest.imgIconRight);
     Manifest.traSkipRight->SetActive(show);
-    Manifest.traDialogueRight->SetPosition(pos);
-    PopUp(*Manifest.traDialogueRight);
+    GrowIn(bubble);
 }
 
 void GuideUIPanel::HideRightDialog() {

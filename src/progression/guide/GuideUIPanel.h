@@ -8,6 +8,7 @@ namespace qv {
 struct GuideUIPanelManifest : UIManifest {
     Control<Image> imgMask{this, "mask"};
     Control<Image> imgDialogueFixed{this, "dialogue_fixed"};
+    Control<Image> imgMiner{this, "dialogue_fixed/miner"};
     Control<Text> txtFixed{this, "dialogue_fixed/txt1"};
     Control<SceneObject> traSkipFixed{this, "dialogue_fixed/skip_fixed"};
     Control<SceneObject> traDialogueLeft{this, "dialogue_left"};
@@ -24,11 +25,15 @@ struct GuideUIPanelManifest : UIManifest {
 /// The tutorial's overlay: a dark mask, the old miner's dialog and two bubbles, and a pointing hand. Every part starts
 /// hidden, and the guide's actions show and hide them. It takes each tap that nothing above it does, and fires
 /// `GuideScreenClickEvent`. Positions are in the world; `show` asks for the mark that says "tap to go on".
+///
+/// A dialog stands whole on the screen with the picture of its speaker, however tall the screen and wherever it is
+/// asked to stand: it moves the least way that brings it inside the margin that the HUD keeps.
 class GuideUIPanel final : public UIAnimView {
 public:
     /// The mark comes after `interval` seconds, even if the dialog has been hidden meanwhile.
     void ShowFixedDialog(const std::string& dialog, bool show, float interval);
     void HideFixedDialog();
+    /// The bubble stands at `pos`, or as near to it as the screen allows.
     void ShowLeftDialog(const std::string& dialog, Vec3 pos, bool show);
     void HideLeftDialog();
     void ShowRightDialog(const std::string& dialog, Vec3 pos, bool show);
@@ -44,12 +49,17 @@ public:
 private:
     /// The seconds in which a dialog grows.
     static constexpr float m_intervaltime = 0.2f;
+    /// As far as the HUD keeps its columns of buttons from the screen's sides, in canvas units.
+    static constexpr float kScreenMargin = 20;
 
     void OnCreate() override;
     /// A tap anywhere on the screen.
     static void TouchScreenClick();
 
-    static void PopUp(SceneObject& dialog);
+    /// Moves the least way that brings the dialog and its speaker inside the margin, both at their full size.
+    static void KeepOnScreen(SceneObject& dialog, const Handle<Image>& speaker);
+    /// From nothing to its full size.
+    static void GrowIn(SceneObject& dialog);
 };
 
 } // namespace qv

@@ -209,6 +209,14 @@ TEST_F(SceneTest, WorldPlacementGoesThroughTurnsScalesAndMirrors) {
     EXPECT_LT(Distance(leaf->LocalPosition().XY(), {7, 8}), 1e-3f);
 }
 
+// A part's place in its parent holds while the parent grows from nothing, mirrored parts too.
+TEST_F(SceneTest, PlacementInTheParentHoldsWhileTheParentIsFlat) {
+    const auto root = Spawn("node a size=960,220 scale=0\n node b anchor=left pos=96,10 size=200,100 angles=0,180,0");
+    const auto part = root->Find("b");
+    EXPECT_EQ(part->LocalToParent().Bounds(part->LocalRect()), (Rect{-484, -40, 200, 100}));
+    EXPECT_TRUE(part->WorldBounds().IsEmpty());
+}
+
 TEST_F(SceneTest, PartsTakeParametersAndEdits) {
     WriteContent("templates/part.tpl", "param n 1\nnode part size=5,5\n node inner\n  Probe number=$n failIn=never");
     const auto root = Spawn("node a\n"

@@ -1,3 +1,4 @@
+#include "engine/base/Screen.h"
 #include "engine/canvas/SpriteRenderer.h"
 #include "events/GuideEvents.h"
 #include "events/LevelEvents.h"
@@ -10,6 +11,8 @@
 #include "support/game/MachineTest.h"
 #include "support/host/EventRecorder.h"
 #include "ui/panels/PanelManager.h"
+
+#include <fmt/format.h>
 
 namespace qv {
 namespace {
@@ -27,10 +30,10 @@ protected:
         return PanelManager::GetPanel<GuideUIPanel>()->Manifest;
     }
 
-    static Handle<Button> AddButton(const std::string& name) {
+    static Handle<Button> AddButton(const std::string& name, Vec2 place = {300, -800}) {
         const Handle<SceneObject> object = SceneObject::Create(name, PanelManager::Parent());
         object->SetSize({100, 100});
-        object->SetPosition({300, -800, 0});
+        object->SetPosition({place, 0});
         return object->Add<Button>();
     }
 };
@@ -133,19 +136,66 @@ TEST_F(GuideActionsTest, DelaysOutlastTheirStep) {
 }
 
 TEST_F(GuideActionsTest, ABubbleStandsByAnItemAnObjectOrElseTheOrigin) {
-    const Vec2 gold = PlaceAlong(kLargeGold, 30, 600)->Object().Position().XY();
-    AddButton("prop");
-    AddButton("7");
+    // Near the middle, where a whole bubble has room.
+    const Vec2 gold = PlaceAlong(kLargeGold, 0, 600)->Object().Position().XY();
+    AddButton("prop", {0, -500});
+    AddButton("7", {0, -500});
     const GuideUIPanelManifest& guide = OpenGuide();
     const std::pair<const char*, Vec2> cases[] = {
         {"text;103;10,-20;1", gold + Vec2{10, -20}},
-        {"text;prop;10,-20;1", {310, -820}},
-        {"text;prop;10;1", {300, -800}},
+        {"text;prop;10,-20;1", {10, -520}},
+        {"text;prop;10;1", {0, -500}},
         {"text;7;10,-20;1", {10, -20}},
     };
     for (const auto& [args, place] : cases) {
         Enter("ShowLeftDialogAction", args);
         EXPECT_LT(Distance(guide.traDialogueLeft->Position().XY(), place), 0.01f) << args;
+    }
+}
+
+// Wherever a bubble is asked to stand, it stands whole with its speaker inside the margin that the HUD keeps, on a
+// short screen and a tall one, and it moves no further than that takes: onto the margin on the side where it stood
+// past.
+TEST_F(GuideActionsTest, ABubbleStandsWholeOnTheScreenAsNearAsItCanToItsPlace) {
+    constexpr Vec2 kHudMargin{20, 20};
+    constexpr float kNear = 0.01f;
+    const Vec2 places[] = {{10, -20}, {-900, 0}, {900, 300}, {0, 2000}, {30, -2000}, {700, -1500}, {-700, 1500}};
+    for (const int height : {1920, 2520}) {
+        EnterMineAt(1080, height);
+        OpenGuide();
+        GuideUIPanel& guide = *PanelManager::GetPanel<GuideUIPanel>();
+        const GuideUIPanelManifest& parts = guide.Manifest;
+        const Rect area =
+            Rect::Between(Screen::CanvasRect().Min() + kHudMargin, Screen::CanvasRect().Max() - kHudMargin);
+        for (const bool left : {true, false}) {
+            const SceneObject& bubble = left ? *parts.traDialogueLeft : *parts.traDialogueRight;
+            const SceneObject& speaker = (left ? parts.imgIconLeft : parts.imgIconRight)->Object();
+            for (const Vec2 place : places) {
+                left ? guide.ShowLeftDialog("text", place, false) : guide.ShowRightDialog("text", place, false);
+                RunFor(0.3f);
+                const Rect whole = bubble.WorldBounds().Union(speaker.WorldBounds());
+                const std::string where =
+                    fmt::format("{} at {},{} on 1080x{} spans {},{} to {},{}", bubble.Name(), place.x, place.y, height,
+                                whole.x, whole.y, whole.Max().x, whole.Max().y);
+                EXPECT_TRUE(whole.x >= area.x - kNear && whole.y >= area.y - kNear &&
+                            whole.Max().x <= area.Max().x + kNear && whole.Max().y <= area.Max().y + kNear)
+                    << where;
+                const Vec2 moved = bubble.Position().XY() - place;
+                const std::tuple<float, float, float, float, float> axes[] = {
+                    {moved.x, whole.x, whole.Max().x, area.x, area.Max().x},
+                    {moved.y, whole.y, whole.Max().y, area.y, area.Max().y}};
+                for (const auto& [shift, low, high, areaLow, areaHigh] : axes) {
+                    if (shift > kNear) {
+                        EXPECT_NEAR(low, areaLow, kNear) << where;
+                    } else if (shift < -kNear) {
+                        EXPECT_NEAR(high, areaHigh, kNear) << where;
+                    }
+                }
+            }
+        }
+        // One that has room stays where it is asked to.
+        guide.ShowLeftDialog("text", {places[0], 0}, false);
+        EXPECT_LT(Distance(parts.traDialogueLeft->Position().XY(), places[0]), kNear);
     }
 }
 
