@@ -255,10 +255,12 @@ public:
     }
 
     void Enter() override {
-        const Handle<SceneObject> object = Scene::Find(btnpath);
-        m_canvas = object ? object->GetOrAdd<Canvas>() : nullptr;
-        if (!m_canvas)
+        m_btn = Scene::Find(btnpath);
+        m_canvas = nullptr;
+        if (!m_btn)
             return;
+        m_oldlayer = m_btn->Layer();
+        m_canvas = m_btn->GetOrAdd<Canvas>();
         m_canvas->SetOverrideSorting(true);
         m_canvas->SetSortingOrder(m_layer);
     }
@@ -272,6 +274,9 @@ public:
 private:
     std::string btnpath;
     int m_layer = 0;
+    Handle<SceneObject> m_btn;
+    /// The object's engine layer when it was lit; lighting leaves it as it is.
+    int m_oldlayer = 0;
     Handle<Canvas> m_canvas;
 };
 
