@@ -1,6 +1,6 @@
 # Every test of every test program is run by some ctest entry. An entry runs a program with a filter and, when it is
-# one of several shards, with a shard index; the shards of one filter share its tests out between them. A test that no
-# filter takes, a shard that no entry runs, or a disabled test is named here.
+# one of several shards, with a shard index; the shards of one filter share its tests out between them. An entry that is
+# disabled runs nothing. A test that no filter takes, a shard that no entry runs, or a disabled test is named here.
 #   cmake -DPROGRAMS=FILE -DBUILD=DIR -DCTEST=PATH -P EveryTestRunsTest.cmake
 # FILE lists the test programs, one path a line; DIR is the build folder whose entries are read.
 cmake_policy(VERSION 3.25)
@@ -57,11 +57,15 @@ foreach(program IN LISTS programs)
         endforeach()
         set(shards 1)
         set(shard 0)
+        set(disabled OFF)
         string(JSON properties GET "${json}" tests ${index} properties)
         string(JSON property_count LENGTH "${properties}")
         math(EXPR property_last "${property_count} - 1")
         foreach(property RANGE ${property_last})
             string(JSON key GET "${properties}" ${property} name)
+            if(key STREQUAL "DISABLED")
+                string(JSON disabled GET "${properties}" ${property} value)
+            endif()
             if(NOT key STREQUAL "ENVIRONMENT")
                 continue()
             endif()
@@ -77,6 +81,10 @@ foreach(program IN LISTS programs)
                 endif()
             endforeach()
         endforeach()
+        # ctest skips a disabled entry, so it runs nothing.
+        if(disabled)
+            continue()
+        endif()
         string(MD5 key "${filter}")
         if(NOT key IN_LIST filters)
             list(APPEND filters ${key})
