@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -136,15 +138,17 @@ TEST_F(GuideActionsTest, DelaysOutlastTheirStep) {
 }
 
 TEST_F(GuideActionsTest, ABubbleStandsByAnItemAnObjectOrElseTheOrigin) {
-    // Near the middle, where a whole bubble has room.
-    const Vec2 gold = PlaceAlong(kLargeGold, 0, 600)->Object().Position().XY();
-    AddButton("prop", {0, -500});
-    AddButton("7", {0, -500});
+    // Off the middle on either side, but no further than a whole bubble has room for, so that each way of finding
+    // the place is told apart sideways too.
+    const Vec2 gold = PlaceAlong(kLargeGold, 2, 600)->Object().Position().XY();
+    ASSERT_GT(std::abs(gold.x), 15);
+    AddButton("prop", {-25, -500});
+    AddButton("7", {-25, -500});
     const GuideUIPanelManifest& guide = OpenGuide();
     const std::pair<const char*, Vec2> cases[] = {
         {"text;103;10,-20;1", gold + Vec2{10, -20}},
-        {"text;prop;10,-20;1", {10, -520}},
-        {"text;prop;10;1", {0, -500}},
+        {"text;prop;10,-20;1", {-15, -520}},
+        {"text;prop;10;1", {-25, -500}},
         {"text;7;10,-20;1", {10, -20}},
     };
     for (const auto& [args, place] : cases) {
