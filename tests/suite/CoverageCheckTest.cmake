@@ -74,4 +74,6 @@ expect("${tests}" "${everything}" "")
 expect("${tests}" "${withoutDrawing}" "probe_tests: no ctest entry runs Probe\\.Draws\\.")
 expect("${tests}" "${first};${drawing}" "no entry runs shard 1 of 2 of -Probe\\.Draws\\..*no ctest entry runs Probe\\.Runs\\.")
 expect("${tests}" "${first};${second};${disabledDrawing}" "probe_tests: no ctest entry runs Probe\\.Draws\\.")
-expect("${tests}Probe.DISABLED_Waits\n" "${everything}" "Probe\\.DISABLED_Waits is disabled")
+# A test that GoogleTest passes over, by the word that its name starts with.
+set(skipped_word "DISABLED")
+expect("${tests}Probe.${skipped_word}_Waits\n" "${everything}" "Probe\\.${skipped_word}_Waits is disabled")

@@ -5,6 +5,9 @@
 # FILE lists the test programs, one path a line; DIR is the build folder whose entries are read.
 cmake_policy(VERSION 3.25)
 
+# GoogleTest passes over a test whose suite or name starts with this word and an underscore.
+set(skipped_word "DISABLED")
+
 # The tests that `program` lists for `filter`, as Suite.Name lines.
 function(listed_tests program filter out)
     execute_process(COMMAND ${program} --gtest_list_tests --gtest_filter=${filter}
@@ -117,7 +120,7 @@ foreach(program IN LISTS programs)
         endif()
     endforeach()
     foreach(test IN LISTS all)
-        if(test MATCHES "(^|[./])DISABLED_")
+        if(test MATCHES "(^|[./])${skipped_word}_")
             message(SEND_ERROR "${name}: ${test} is disabled, so no entry runs it.")
         elseif(NOT test IN_LIST run)
             message(SEND_ERROR "${name}: no ctest entry runs ${test}.")
