@@ -1,11 +1,15 @@
+#include "cash/account/GameCashState.h"
 #include "data/state/GameState.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GuideCfgLoaders.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "events/GuideEvents.h"
 #include "playtest/Autoplay.h"
+#include "progression/guide/GuideUIPanel.h"
 #include "scenarios/Scenario.h"
 #include "support/host/EventRecorder.h"
 #include "ui/panels/PanelManager.h"
@@ -13,7 +17,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace qv {
@@ -97,7 +104,7 @@ TEST_P(TutorialRestartScenario, QuittingAfterAnyMoveLeavesAWayOn) {
 
 INSTANTIATE_TEST_SUITE_P(GuidedLevels, TutorialRestartScenario, testing::Range(kFirstLevel, kFirstFreeLevel));
 
-/// Watches the guide's dialogs in every frame, from the consent screen on. The parameter is the screen's size.
+/// Watches the guide in every frame of the tutorial, from the consent screen on. The parameter is the screen's size.
 class GuideDialogScenario : public TutorialScenario, public testing::WithParamInterface<PixelSize> {
 protected:
     /// A dialog of the guide screen, its text and the picture of the one who speaks.
@@ -109,6 +116,23 @@ protected:
     static constexpr Dialog kDialogs[] = {{"dialogue_fixed", "txt1", "miner"},
                                           {"dialogue_left", "txtBG/txtleft", "icon"},
                                           {"dialogue_right", "txtBG/txtright", "icon1"}};
+    /// Every part of the guide screen that can be seen.
+    static constexpr std::string_view kParts[] = {"mask", "dialogue_fixed", "dialogue_left", "dialogue_right", "hand"};
+    /// How long a pop-up may stand above the guide before nothing of the guide may show: time for the one to open
+    /// and the other to fade.
+    static constexpr double kCoverSeconds = 0.5;
+
+    /// Plays the guided levels up to `level` from the launch on, calling `look` after every frame.
+    void PlayTheTutorial(std::function<void()> look, int level = kFirstFreeLevel) {
+        options.size = GetParam();
+        Launch();
+        Game().afterStep = std::move(look);
+        Play(fmt::format("autoplay {}", level - kFirstLevel));
+        ASSERT_EQ(State().MapLevel(), level);
+    }
+
+    /// Whether any of it is drawn.
+    static bool IsDrawn(const SceneObject& part) { return part.ActiveInHierarchy() && DrawState::Of(part).alpha > 0; }
 
     /// Every saying of the tables.
     static std::set<std::string> TablesSayings() {
@@ -120,21 +144,57 @@ protected:
         return sayings;
     }
 
+    /// The dialog's saying, once it has grown to its full size; empty before.
+    static std::string GrownSaying(const SceneObject& guide, const Dialog& dialog) {
+        const Handle<SceneObject> box = guide.Find(dialog.path);
+        if (!box || !box->ActiveInHierarchy() || box->LocalScale() != Vec3::All(1))
+            return {};
+        return box->Find(dialog.text)->Get<Text>()->GetText();
+    }
+
+    /// The world's rectangle of the dialog with its speaker.
+    static Rect Whole(const SceneObject& guide, const Dialog& dialog) {
+        const Handle<SceneObject> box = guide.Find(dialog.path);
+        return box->WorldBounds().Union(box->Find(dialog.speaker)->WorldBounds());
+    }
+
     /// Looks at each saying once, as soon as its dialog has grown to its full size, and notes where it overhangs.
     void LookAtDialogs() {
         const Handle<SceneObject> guide = PanelManager::GetPanelTransform("GuideUIPanel");
         if (!guide)
             return;
         for (const Dialog& dialog : kDialogs) {
-            const Handle<SceneObject> box = guide->Find(dialog.path);
-            if (!box || !box->ActiveInHierarchy() || box->LocalScale() != Vec3::All(1))
+            const std::string saying = GrownSaying(*guide, dialog);
+            if (saying.empty() || !m_pSeen.insert(saying).second)
                 continue;
-            const std::string& saying = box->Find(dialog.text)->Get<Text>()->GetText();
-            if (!m_pSeen.insert(saying).second)
-                continue;
-            const std::string overhang = Overhang(box->WorldBounds().Union(box->Find(dialog.speaker)->WorldBounds()));
+            const std::string overhang = Overhang(Whole(*guide, dialog));
             if (!overhang.empty())
-                m_pOverhangs[saying] = fmt::format("{} stands {}", dialog.path, overhang);
+                m_pFaults[saying] = fmt::format("{} stands {}", dialog.path, overhang);
+        }
+    }
+
+    /// Once a pop-up has stood above the guide screen for a while, notes each part of the guide that still shows.
+    void LookUnderPopUps() {
+        const Handle<UIBase> guide = PanelManager::GetPanel("GuideUIPanel");
+        std::vector<std::string> above;
+        for (const Handle<UIBase>& panel : PanelManager::OpenPanels()) {
+            if (guide && panel != guide && panel->sortingOrder > guide->sortingOrder)
+                above.push_back(panel->uiName);
+        }
+        if (above.empty()) {
+            m_pCoveredSince.reset();
+            return;
+        }
+        if (!m_pCoveredSince)
+            m_pCoveredSince = Time::Now();
+        m_pCovers.insert(above.begin(), above.end());
+        if (Time::Now() - *m_pCoveredSince < kCoverSeconds)
+            return;
+        for (const std::string_view path : kParts) {
+            const Handle<SceneObject> part = guide->Object().Find(path);
+            if (part && IsDrawn(*part))
+                m_pFaults.try_emplace(fmt::format("{} under {}", path, fmt::join(above, ", ")),
+                                      fmt::format("on level {}", State().MapLevel()));
         }
     }
 
@@ -154,21 +214,47 @@ protected:
         return fmt::format("{}", fmt::join(past, ", "));
     }
 
+    void ExpectNoFaults() const {
+        for (const auto& [what, fault] : m_pFaults)
+            ADD_FAILURE() << "\"" << what << "\": " << fault;
+    }
+
     std::set<std::string> m_pSeen;
-    /// By saying.
-    std::map<std::string, std::string> m_pOverhangs;
+    /// By saying, or by part and pop-up.
+    std::map<std::string, std::string> m_pFaults;
+    std::optional<double> m_pCoveredSince;
+    /// Each screen that has stood above the guide.
+    std::set<std::string> m_pCovers;
 };
 
 TEST_P(GuideDialogScenario, EverySayingStandsWholeOnTheScreenWithItsSpeaker) {
-    options.size = GetParam();
-    Launch();
-    Game().afterStep = [this] { LookAtDialogs(); };
-    Play(fmt::format("autoplay {}", kFirstFreeLevel - kFirstLevel));
-    ASSERT_EQ(State().MapLevel(), kFirstFreeLevel);
-
+    PlayTheTutorial([this] { LookAtDialogs(); });
     EXPECT_EQ(m_pSeen, TablesSayings());
-    for (const auto& [saying, overhang] : m_pOverhangs)
-        ADD_FAILURE() << "\"" << saying << "\": " << overhang;
+    ExpectNoFaults();
+}
+
+TEST_P(GuideDialogScenario, NothingOfTheGuideShowsUnderAPopUp) {
+    PlayTheTutorial([this] { LookUnderPopUps(); });
+    // The newcomer's packet and its reward at least stood above it.
+    EXPECT_TRUE(m_pCovers.contains("SpecialRedpacketUIPanel") && m_pCovers.contains("CongraUIPanel"))
+        << fmt::format("{}", fmt::join(m_pCovers, ", "));
+    ExpectNoFaults();
+}
+
+TEST_P(GuideDialogScenario, TheBalanceIsShownOnceThePacketsCashHasLanded) {
+    // The cash balance when the hand first comes into sight on it.
+    std::optional<int> cashSeen;
+    PlayTheTutorial(
+        [&] {
+            const Handle<GuideUIPanel> guide = PanelManager::GetPanel<GuideUIPanel>();
+            if (cashSeen || !guide || !IsDrawn(*guide->Manifest.traHand) ||
+                !guide->Manifest.txtRight->GetText().starts_with("红包里的钱"))
+                return;
+            cashSeen = GameCashState::Instance().CashPoint();
+        },
+        kFirstLevel + 1);
+    ASSERT_TRUE(cashSeen);
+    EXPECT_GT(*cashSeen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideDialogScenario, testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2400}),

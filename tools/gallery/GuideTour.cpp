@@ -1,6 +1,9 @@
 #include "gallery/Tours.h"
 
+#include "engine/render/DrawList.h"
 #include "playtest/Autoplay.h"
+#include "progression/guide/GuideUIPanel.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +26,17 @@ void ShootSaying(Tour& tour, std::string_view name, std::string_view words) {
     tour.Shoot(name);
 }
 
+/// Plays on until the whole guide is in sight, as it is once no screen stands above it and the coins have landed.
+void UntilGuideShows(Tour& tour) {
+    for (int frame = 0; frame < 600; ++frame) {
+        const Handle<GuideUIPanel> guide = PanelManager::GetPanel<GuideUIPanel>();
+        if (guide && DrawState::Of(*guide->Manifest.traHand).alpha == 1)
+            return;
+        tour.Game().Step();
+    }
+    throw std::runtime_error("the guide never came back into sight");
+}
+
 } // namespace
 
 void TourGuide(Tour& tour) {
@@ -32,7 +46,9 @@ void TourGuide(Tour& tour) {
     tour.Shoot("guide_throw", "tap skip_fixed\nuntil GuideUIPanel/hand");
     tour.Play("tap GuideUIPanel");
     tour.Shoot("guide_packet", "until SpecialRedpacketUIPanel");
-    tour.Shoot("guide_balance", "autoplay 0");
+    tour.Play("autoplay 0");
+    UntilGuideShows(tour);
+    tour.Shoot("guide_balance");
     ShootSaying(tour, "guide_next_depth", "下一层");
     tour.Shoot("guide_missile", "autoplay 1\nuntil skip_fixed\ntap skip_fixed\nuntil GuideUIPanel/hand");
     ShootSaying(tour, "guide_potion", "大力药水");

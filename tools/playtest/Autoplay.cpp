@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/actors/ActorComponents.h"
@@ -118,6 +119,13 @@ bool Autoplay::AnswerScreen() {
 
 bool Autoplay::FollowGuide(const GuideUIPanel& guide) {
     const GuideUIPanelManifest& parts = guide.Manifest;
+    // What the guide says is read once it has come in whole.
+    const auto coming = [](const SceneObject& part) {
+        return part.ActiveInHierarchy() && (part.LocalScale() != Vec3::All(1) || DrawState::Of(part).alpha < 1);
+    };
+    if (coming(parts.imgDialogueFixed->Object()) || coming(*parts.traDialogueLeft) || coming(*parts.traDialogueRight) ||
+        coming(*parts.traHand))
+        return false;
     for (const auto* sign : {&parts.traHand, &parts.traSkipFixed, &parts.traSkipLeft, &parts.traSkipRight}) {
         if ((*sign)->ActiveInHierarchy()) {
             m_pPlaytest.Tap(Camera::MainView().WorldToScreen((*sign)->Position().XY()));

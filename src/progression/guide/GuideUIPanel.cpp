@@ -2,23 +2,16 @@
 
 #include "core/events/Events.h"
 #include "core/time/Scheduler.h"
+#include "engine/base/Time.h"
 #include "engine/tween/Tween.h"
 #include "events/GuideEvents.h"
+#include "ui/hints/CommonHintRoot.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
-
-void GuideUIPanel::OnCreate() {
-    UIAnimView::OnCreate();
-    Manifest.Init(Object());
-    if (const Handle<Button> button = Object().Get<Button>())
-        button->onClick.Add(&GuideUIPanel::TouchScreenClick);
-}
-
-void GuideUIPanel::TouchScreenClick() {
-    Events<GuideScreenClickEvent>::Fire();
-}
 
 namespace {
 
@@ -30,7 +23,42 @@ float ShiftInside(float low, float high, float from, float to) {
     return std::max(from - low, 0.f) + std::min(to - high, 0.f);
 }
 
+/// Whether coins are on their way to the HUD.
+bool CoinsInFlight() {
+    const Handle<SceneObject> flights = CommonHintRoot::CommonHintAnimationsTra();
+    return flights && std::ranges::any_of(flights->Children(), [](const auto& coin) { return coin->ActiveSelf(); });
+}
+
 } // namespace
+
+void GuideUIPanel::OnCreate() {
+    UIAnimView::OnCreate();
+    // The showing's group is the first on the object, and this one comes after it.
+    Object().GetOrAdd<CanvasGroup>();
+    m_pCover = Object().Add<CanvasGroup>();
+    Manifest.Init(Object());
+    if (const Handle<Button> button = Object().Get<Button>())
+        button->onClick.Add(&GuideUIPanel::TouchScreenClick);
+}
+
+void GuideUIPanel::OnLateUpdate() {
+    UIAnimView::OnLateUpdate();
+    const double now = Time::Now();
+    bool hidden = PanelManager::IsCovered(*this);
+    if (hidden)
+        m_dLatestReturn = now + kLandingSeconds;
+    else
+        hidden = m_bHidden && now < m_dLatestReturn && CoinsInFlight();
+    if (hidden == std::exchange(m_bHidden, hidden))
+        return;
+    m_pCover->SetInteractable(!hidden);
+    m_pCoverFade.Kill();
+    m_pCoverFade = Tween::Fade(m_pCover, hidden ? 0.f : 1.f, m_intervaltime);
+}
+
+void GuideUIPanel::TouchScreenClick() {
+    Events<GuideScreenClickEvent>::Fire();
+}
 
 void GuideUIPanel::KeepOnScreen(SceneObject& dialog, const Handle<Image>& speaker) {
     const Handle<SceneObject> screen = dialog.Parent();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/tween/Tween.h"
 #include "ui/panels/UIAnimView.h"
 #include "ui/panels/UIManifest.h"
 
@@ -28,6 +30,10 @@ struct GuideUIPanelManifest : UIManifest {
 ///
 /// A dialog stands whole on the screen with the picture of its speaker, however tall the screen and wherever it is
 /// asked to stand: it moves the least way that brings it inside the margin that the HUD keeps.
+///
+/// A pop-up opens above the guide, and the player reads one screen at a time: while another screen stands above this
+/// one, open or still closing, the whole guide fades out and takes no taps. It comes back once that screen has gone
+/// and the coins that it paid have landed, so that what the guide then points at already shows them.
 class GuideUIPanel final : public UIAnimView {
 public:
     /// The mark comes after `interval` seconds, even if the dialog has been hidden meanwhile.
@@ -53,6 +59,7 @@ private:
     static constexpr float kScreenMargin = 20;
 
     void OnCreate() override;
+    void OnLateUpdate() override;
     /// A tap anywhere on the screen.
     static void TouchScreenClick();
 
@@ -60,6 +67,16 @@ private:
     static void KeepOnScreen(SceneObject& dialog, const Handle<Image>& speaker);
     /// From nothing to its full size.
     static void GrowIn(SceneObject& dialog);
+
+    /// The longest that the guide waits for coins to land once the screens above it have gone, in seconds.
+    static constexpr double kLandingSeconds = 3;
+
+    /// Whether the guide is out of sight, and when it comes back at the latest while it waits for coins.
+    bool m_bHidden = false;
+    double m_dLatestReturn = 0;
+    /// Its own, beside the one that the showing uses to hold taps back.
+    Handle<CanvasGroup> m_pCover;
+    Tween m_pCoverFade;
 };
 
 } // namespace qv

@@ -387,6 +387,22 @@ Handle<UIBase> PanelManager::TopPanel() {
     return panels.empty() ? nullptr : panels.back();
 }
 
+bool PanelManager::IsCovered(const UIBase& ui) {
+    const Handle<PanelManager> self = Existing();
+    if (!self)
+        return false;
+    const auto above = [&ui](const Handle<UIBase>& other) {
+        return other && other.Get() != &ui && other->sortingOrder > ui.sortingOrder;
+    };
+    if (std::ranges::any_of(self->m_panels, above))
+        return true;
+    for (const auto& [name, closing] : self->m_closingPanels) {
+        if (above(closing))
+            return true;
+    }
+    return false;
+}
+
 bool PanelManager::HasQueuePanel() {
     return Existing() && Existing()->m_pQueuePanels.HasQueuePanel();
 }

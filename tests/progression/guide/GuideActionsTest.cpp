@@ -1,5 +1,6 @@
 #include "engine/base/Screen.h"
 #include "engine/canvas/SpriteRenderer.h"
+#include "engine/render/DrawList.h"
 #include "events/GuideEvents.h"
 #include "events/LevelEvents.h"
 #include "events/MachineEvents.h"
@@ -10,6 +11,7 @@
 #include "progression/guide/GuideUIPanel.h"
 #include "support/game/MachineTest.h"
 #include "support/host/EventRecorder.h"
+#include "ui/hints/CommonHintRoot.h"
 #include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
@@ -201,6 +203,37 @@ TEST_F(GuideActionsTest, ABubbleStandsWholeOnTheScreenAsNearAsItCanToItsPlace) {
         guide.ShowLeftDialog("text", {places[0], 0}, false);
         EXPECT_LT(Distance(parts.traDialogueLeft->Position().XY(), places[0]), kNear);
     }
+}
+
+// A screen that opens above the guide hides all of it until that screen has closed. Then the guide waits for the coins
+// that are still flying, though not for ever, and takes no tap meanwhile.
+TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly) {
+    const GuideUIPanelManifest& parts = OpenGuide();
+    PanelManager::GetPanel<GuideUIPanel>()->ShowLeftDialog("text", {}, false);
+    const auto alpha = [&] { return DrawState::Of(*parts.traDialogueLeft).alpha; };
+    RunFor(0.3f);
+    EXPECT_EQ(alpha(), 1);
+
+    ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
+    RunFor(0.3f);
+    EXPECT_EQ(alpha(), 0);
+    PanelManager::ClosePanel("SettingsUIPanel");
+    RunFor(0.1f);
+    ASSERT_TRUE(PanelManager::IsClosingPanel("SettingsUIPanel"));
+    EXPECT_EQ(alpha(), 0) << "while the screen closes";
+    const Handle<SceneObject> coin = SceneObject::Create("coin", CommonHintRoot::CommonHintAnimationsTra());
+    ASSERT_TRUE(StepUntil([] { return !PanelManager::IsClosingPanel("SettingsUIPanel"); }));
+    RunFor(0.3f);
+    EXPECT_EQ(alpha(), 0) << "while a coin flies";
+    const EventRecorder<GuideScreenClickEvent> taps;
+    TapWorld({0, 300});
+    EXPECT_EQ(taps.Count(), 0);
+
+    RunFor(3);
+    EXPECT_EQ(alpha(), 1) << "once it has waited long enough";
+    TapWorld({0, 300});
+    EXPECT_EQ(taps.Count(), 1);
+    coin->Destroy();
 }
 
 TEST_F(GuideActionsTest, AScreenThatIsOpenAlreadyCountsButOneLongClosedDoesNot) {
