@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "events/GuideEvents.h"
+#include "gameplay/machine/HookRayController.h"
+#include "gameplay/machine/MachineController.h"
 #include "playtest/Autoplay.h"
 #include "progression/guide/GuideUIPanel.h"
 #include "scenarios/Scenario.h"
@@ -22,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace qv {
 namespace {
@@ -173,6 +176,30 @@ protected:
         }
     }
 
+    /// While the hand points into the ground, below the hook, notes each bubble that stands across the straight line
+    /// from the hook to the hand.
+    void LookAtTheHooksWay() {
+        const Handle<SceneObject> guide = PanelManager::GetPanelTransform("GuideUIPanel");
+        const Handle<MachineController> machine = Global<MachineController>::Value();
+        if (!guide || !machine || !machine->Hook())
+            return;
+        const Handle<SceneObject> hand = guide->Find("hand");
+        const Vec2 hook = machine->Hook()->Object().Position().XY();
+        if (!hand || !hand->ActiveInHierarchy() || hand->Position().y >= hook.y)
+            return;
+        for (const Dialog& dialog : std::span(kDialogs).subspan(1)) {
+            const std::string saying = GrownSaying(*guide, dialog);
+            if (saying.empty())
+                continue;
+            m_pSeen.insert(saying);
+            if (Crosses(Whole(*guide, dialog), hook, hand->Position().XY()))
+                m_pFaults.try_emplace(saying,
+                                      fmt::format("{} stands across the line from the hook at {:.0f},{:.0f} "
+                                                  "to the hand at {:.0f},{:.0f}",
+                                                  dialog.path, hook.x, hook.y, hand->Position().x, hand->Position().y));
+        }
+    }
+
     /// Once a pop-up has stood above the guide screen for a while, notes each part of the guide that still shows.
     void LookUnderPopUps() {
         const Handle<UIBase> guide = PanelManager::GetPanel("GuideUIPanel");
@@ -196,6 +223,28 @@ protected:
                 m_pFaults.try_emplace(fmt::format("{} under {}", path, fmt::join(above, ", ")),
                                       fmt::format("on level {}", State().MapLevel()));
         }
+    }
+
+    /// Whether the segment from `from` to `to` meets the rectangle.
+    static bool Crosses(const Rect& rect, Vec2 from, Vec2 to) {
+        // Clips the segment's span of 0 to 1 to each slab of the rectangle in turn.
+        float enter = 0;
+        float leave = 1;
+        const Vec2 along = to - from;
+        const std::tuple<float, float, float, float> slabs[] = {{from.x, along.x, rect.x, rect.Max().x},
+                                                                {from.y, along.y, rect.y, rect.Max().y}};
+        for (const auto& [start, step, low, high] : slabs) {
+            if (step == 0) {
+                if (start < low || start > high)
+                    return false;
+                continue;
+            }
+            const float atLow = (low - start) / step;
+            const float atHigh = (high - start) / step;
+            enter = std::max(enter, std::min(atLow, atHigh));
+            leave = std::min(leave, std::max(atLow, atHigh));
+        }
+        return enter <= leave;
     }
 
     /// How far a rectangle of the world stands past each edge of the screen, in pixels; empty when it is whole.
@@ -230,6 +279,17 @@ protected:
 TEST_P(GuideDialogScenario, EverySayingStandsWholeOnTheScreenWithItsSpeaker) {
     PlayTheTutorial([this] { LookAtDialogs(); });
     EXPECT_EQ(m_pSeen, TablesSayings());
+    ExpectNoFaults();
+}
+
+TEST_P(GuideDialogScenario, NoBubbleStandsAcrossTheHooksWay) {
+    PlayTheTutorial([this] { LookAtTheHooksWay(); });
+    // The sayings of the aimed throws at least, so that the check cannot pass on none.
+    for (const std::string_view saying : {"就是现在", "浑身是劲", "点一下"}) {
+        EXPECT_TRUE(std::ranges::any_of(m_pSeen, [&](const std::string& seen) {
+            return seen.find(saying) != std::string::npos;
+        })) << saying;
+    }
     ExpectNoFaults();
 }
 
