@@ -1,6 +1,6 @@
 # The check that every test runs names each test that no ctest entry runs: one that no filter takes, one of a shard that
-# no entry runs, one whose only entry is disabled and one that is disabled itself. It passes a program whose every test
-# runs, in shards or apart.
+# no entry runs, one whose only entry is disabled and one that is disabled itself. It names an entry whose filter takes
+# no test, and it fails on an empty list of programs. It passes a program whose every test runs, in shards or apart.
 cmake_policy(VERSION 3.25)
 set(check ${CMAKE_CURRENT_LIST_DIR}/EveryTestRunsTest.cmake)
 set(folder ${CMAKE_CURRENT_BINARY_DIR}/coverage-check)
@@ -24,8 +24,8 @@ file(WRITE ${ctest} "#!/bin/sh\ncat \"$0.json\"\n")
 file(CHMOD ${program} ${ctest} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(WRITE ${folder}/programs.txt "${program}\n")
 
-# An entry of ctest's listing that runs the program with `arguments`, in `environment`, with more `properties`. Like
-# every entry, it has its folder.
+# An entry of ctest's listing, named probe.`out`, that runs the program with `arguments`, in `environment`, with more
+# `properties`. Like every entry, it has its folder.
 function(entry out arguments environment properties)
     set(command "\"${program}\", \"--gtest_brief=1\"")
     foreach(argument IN LISTS arguments)
@@ -41,7 +41,7 @@ function(entry out arguments environment properties)
     endif()
     list(APPEND properties "{\"name\": \"WORKING_DIRECTORY\", \"value\": \"${folder}\"}")
     list(JOIN properties ", " properties)
-    set(${out} "{\"name\": \"probe\", \"command\": [${command}], \"properties\": [${properties}]}" PARENT_SCOPE)
+    set(${out} "{\"name\": \"probe.${out}\", \"command\": [${command}], \"properties\": [${properties}]}" PARENT_SCOPE)
 endfunction()
 
 entry(first "--gtest_filter=-Probe.Draws" "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=0" "")
@@ -50,11 +50,13 @@ entry(drawing "--gtest_filter=Probe.Draws" "" "")
 entry(disabledDrawing "--gtest_filter=Probe.Draws" "" "{\"name\": \"DISABLED\", \"value\": true}")
 entry(everything "" "" "")
 entry(withoutDrawing "--gtest_filter=-Probe.Draws" "" "")
+# A suite whose name has changed, so that its filter takes nothing.
+entry(renamedDrawing "--gtest_filter=Probe.Drew" "" "")
 # An entry of another program, which the check passes by.
 set(other "{\"name\": \"settings\", \"command\": [\"${CMAKE_COMMAND}\", \"-P\", \"SettingsTest.cmake\"]}")
 
-# The check of the program with these tests, one a line, and these entries fails naming `complaint`, or passes when
-# that is empty.
+# The check of the programs listed in `programs.txt`, the one having these tests, one a line, and these entries fails
+# naming `complaint`, or passes when that is empty.
 function(expect tests entries complaint)
     file(WRITE ${program}.tests "${tests}")
     list(JOIN entries ", " entries)
@@ -77,3 +79,8 @@ expect("${tests}" "${first};${second};${disabledDrawing}" "probe_tests: no ctest
 # A test that GoogleTest passes over, by the word that its name starts with.
 set(skipped_word "DISABLED")
 expect("${tests}Probe.${skipped_word}_Waits\n" "${everything}" "Probe\\.${skipped_word}_Waits is disabled")
+expect("${tests}" "${first};${second};${drawing};${renamedDrawing}"
+    "probe_tests: the entry probe\\.renamedDrawing runs nothing, since its filter Probe\\.Drew takes no test\\.")
+# A list of no programs checks nothing.
+file(WRITE ${folder}/programs.txt "")
+expect("${tests}" "${everything}" "programs\\.txt lists no test program")
