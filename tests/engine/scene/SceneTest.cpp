@@ -209,12 +209,19 @@ TEST_F(SceneTest, WorldPlacementGoesThroughTurnsScalesAndMirrors) {
     EXPECT_LT(Distance(leaf->LocalPosition().XY(), {7, 8}), 1e-3f);
 }
 
-// A part's place in its parent holds while the parent grows from nothing, mirrored parts too.
+// A part's place in its parent holds while the parent grows from nothing, mirrored parts too. Pivoted at their left
+// edges, a plain part reaches right of its place and a mirrored one left of it.
 TEST_F(SceneTest, PlacementInTheParentHoldsWhileTheParentIsFlat) {
-    const auto root = Spawn("node a size=960,220 scale=0\n node b anchor=left pos=96,10 size=200,100 angles=0,180,0");
-    const auto part = root->Find("b");
-    EXPECT_EQ(part->LocalToParent().Bounds(part->LocalRect()), (Rect{-484, -40, 200, 100}));
-    EXPECT_TRUE(part->WorldBounds().IsEmpty());
+    const auto root = Spawn("node a size=960,220 scale=0\n"
+                            " node plain anchor=left pos=96,10 size=200,100 pivot=0,0.5\n"
+                            " node mirrored anchor=left pos=96,10 size=200,100 pivot=0,0.5 angles=0,180,0");
+    const std::pair<const char*, Rect> cases[] = {{"plain", {-384, -40, 200, 100}},
+                                                  {"mirrored", {-584, -40, 200, 100}}};
+    for (const auto& [name, placed] : cases) {
+        const auto part = root->Find(name);
+        EXPECT_EQ(part->LocalToParent().Bounds(part->LocalRect()), placed) << name;
+        EXPECT_TRUE(part->WorldBounds().IsEmpty()) << name;
+    }
 }
 
 TEST_F(SceneTest, PartsTakeParametersAndEdits) {
