@@ -205,6 +205,35 @@ TEST_F(GuideActionsTest, ABubbleStandsWholeOnTheScreenAsNearAsItCanToItsPlace) {
     }
 }
 
+// The fixed dialog stands at the bottom, where a portrait screen always has room for it with the old miner above it.
+// A window a little taller than wide has not: there the dialog moves down until the miner fits. One that is shorter
+// still cannot hold the two, and they stand in its middle.
+TEST_F(GuideActionsTest, TheFixedDialogMovesOntoAScreenTooShortForItsPlace) {
+    constexpr Vec2 kHudMargin{20, 20};
+    constexpr float kNear = 0.01f;
+    // Pixels wide and high, and whether the dialog has to move.
+    const std::tuple<int, int, bool> screens[] = {{1080, 1920, false}, {1080, 780, true}, {1920, 1080, true}};
+    for (const auto& [width, height, moves] : screens) {
+        EnterMineAt(width, height);
+        const GuideUIPanelManifest& parts = OpenGuide();
+        SceneObject& dialog = parts.imgDialogueFixed->Object();
+        const Vec2 anchored = dialog.LocalPosition().XY();
+        PanelManager::GetPanel<GuideUIPanel>()->ShowFixedDialog("text", false, 0);
+        RunFor(0.3f);
+        const Rect whole = dialog.WorldBounds().Union(parts.imgMiner->Object().WorldBounds());
+        const Rect area =
+            Rect::Between(Screen::CanvasRect().Min() + kHudMargin, Screen::CanvasRect().Max() - kHudMargin);
+        const std::string where = fmt::format("on {}x{}, spanning {},{} to {},{}", width, height, whole.x, whole.y,
+                                              whole.Max().x, whole.Max().y);
+        EXPECT_EQ(Distance(dialog.LocalPosition().XY(), anchored) > kNear, moves) << where;
+        if (whole.height <= area.height) {
+            EXPECT_TRUE(whole.y >= area.y - kNear && whole.Max().y <= area.Max().y + kNear) << where;
+        } else {
+            EXPECT_NEAR(whole.Center().y, area.Center().y, kNear) << where;
+        }
+    }
+}
+
 // A screen that opens above the guide hides all of it until that screen has closed. Then the guide waits for the coins
 // that are still flying, though not for ever, and takes no tap meanwhile.
 TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly) {
