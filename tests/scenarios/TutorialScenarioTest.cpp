@@ -301,20 +301,22 @@ TEST_P(GuideDialogScenario, NothingOfTheGuideShowsUnderAPopUp) {
     ExpectNoFaults();
 }
 
-TEST_P(GuideDialogScenario, TheBalanceIsShownOnceThePacketsCashHasLanded) {
-    // The cash balance when the hand first comes into sight on it.
-    std::optional<int> cashSeen;
+TEST_P(GuideDialogScenario, TheBalanceShowsThePacketsCashWhenTheHandComesToIt) {
+    // What the HUD's balance reads when the hand first comes into sight on it, and what the account holds.
+    std::optional<std::pair<std::string, int>> seen;
     PlayTheTutorial(
         [&] {
             const Handle<GuideUIPanel> guide = PanelManager::GetPanel<GuideUIPanel>();
-            if (cashSeen || !guide || !IsDrawn(*guide->Manifest.traHand) ||
+            if (seen || !guide || !IsDrawn(*guide->Manifest.traHand) ||
                 !guide->Manifest.txtRight->GetText().starts_with("红包里的钱"))
                 return;
-            cashSeen = GameCashState::Instance().CashPoint();
+            const Handle<Text> balance = Bind<Text>(PanelManager::MainPanel()->Object(), "bg/withdraw_Bg/redvalue");
+            seen.emplace(balance->GetText(), GameCashState::Instance().CashPoint());
         },
         kFirstLevel + 1);
-    ASSERT_TRUE(cashSeen);
-    EXPECT_GT(*cashSeen, 0);
+    ASSERT_TRUE(seen);
+    EXPECT_GT(seen->second, 0);
+    EXPECT_EQ(seen->first, std::to_string(seen->second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideDialogScenario, testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2400}),

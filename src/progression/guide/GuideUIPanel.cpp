@@ -23,10 +23,9 @@ float ShiftInside(float low, float high, float from, float to) {
     return std::max(from - low, 0.f) + std::min(to - high, 0.f);
 }
 
-/// Whether coins are on their way to the HUD.
-bool CoinsInFlight() {
-    const Handle<SceneObject> flights = CommonHintRoot::CommonHintAnimationsTra();
-    return flights && std::ranges::any_of(flights->Children(), [](const auto& coin) { return coin->ActiveSelf(); });
+/// Whether any child of `root` is in the scene: a dialog shown, or a coin on its way to the HUD.
+bool AnyActive(const Handle<SceneObject>& root) {
+    return root && std::ranges::any_of(root->Children(), [](const auto& child) { return child->ActiveSelf(); });
 }
 
 } // namespace
@@ -41,19 +40,28 @@ void GuideUIPanel::OnCreate() {
         button->onClick.Add(&GuideUIPanel::TouchScreenClick);
 }
 
+bool GuideUIPanel::IsCovered() const {
+    return PanelManager::IsCovered(*this) || AnyActive(CommonHintRoot::CommonHintDialogTra());
+}
+
 void GuideUIPanel::OnLateUpdate() {
     UIAnimView::OnLateUpdate();
     const double now = Time::Now();
-    bool hidden = PanelManager::IsCovered(*this);
-    if (hidden)
+    bool hidden = IsCovered();
+    if (hidden) {
         m_dLatestReturn = now + kLandingSeconds;
-    else
-        hidden = m_bHidden && now < m_dLatestReturn && CoinsInFlight();
+        m_dCountedAt = 0;
+    } else if (m_bHidden && now < m_dLatestReturn && AnyActive(CommonHintRoot::CommonHintAnimationsTra())) {
+        hidden = true;
+        m_dCountedAt = now + kCountingSeconds;
+    } else {
+        hidden = m_bHidden && now < m_dCountedAt;
+    }
     if (hidden == std::exchange(m_bHidden, hidden))
         return;
     m_pCover->SetInteractable(!hidden);
     m_pCoverFade.Kill();
-    m_pCoverFade = Tween::Fade(m_pCover, hidden ? 0.f : 1.f, m_intervaltime);
+    m_pCoverFade = Tween::Fade(m_pCover, hidden ? 0.f : 1.f, kCoverFadeSeconds);
 }
 
 void GuideUIPanel::TouchScreenClick() {

@@ -32,8 +32,9 @@ struct GuideUIPanelManifest : UIManifest {
 /// asked to stand: it moves the least way that brings it inside the margin that the HUD keeps.
 ///
 /// A pop-up opens above the guide, and the player reads one screen at a time: while another screen stands above this
-/// one, open or still closing, the whole guide fades out and takes no taps. It comes back once that screen has gone
-/// and the coins that it paid have landed, so that what the guide then points at already shows them.
+/// one, open or still closing, or a dialog of the common hints, the whole guide fades out and takes no taps. It comes
+/// back once they have gone, and if coins are still flying then, once they have landed and the HUD has counted them
+/// in, so that what the guide points at already shows them.
 class GuideUIPanel final : public UIAnimView {
 public:
     /// The mark comes after `interval` seconds, even if the dialog has been hidden meanwhile.
@@ -68,12 +69,20 @@ private:
     /// From nothing to its full size.
     static void GrowIn(SceneObject& dialog);
 
-    /// The longest that the guide waits for coins to land once the screens above it have gone, in seconds.
-    static constexpr double kLandingSeconds = 3;
+    /// Whether a screen or a dialog stands above the guide.
+    bool IsCovered() const;
 
-    /// Whether the guide is out of sight, and when it comes back at the latest while it waits for coins.
+    /// Seconds: the fade out of sight and back, the longest wait for coins to land once nothing stands above the
+    /// guide, and the wait after the last one, in which the HUD counts up to the new amount.
+    static constexpr float kCoverFadeSeconds = 0.2f;
+    static constexpr double kLandingSeconds = 3;
+    static constexpr double kCountingSeconds = 1;
+
+    /// Whether the guide is out of sight. While it waits for coins, it comes back at `m_dLatestReturn` at the latest,
+    /// and not before `m_dCountedAt`.
     bool m_bHidden = false;
     double m_dLatestReturn = 0;
+    double m_dCountedAt = 0;
     /// Its own, beside the one that the showing uses to hold taps back.
     Handle<CanvasGroup> m_pCover;
     Tween m_pCoverFade;

@@ -392,7 +392,7 @@ bool PanelManager::IsCovered(const UIBase& ui) {
     if (!self)
         return false;
     const auto above = [&ui](const Handle<UIBase>& other) {
-        return other && other.Get() != &ui && other->sortingOrder > ui.sortingOrder;
+        return other && other.Get() != &ui && other->Object().ActiveSelf() && other->sortingOrder > ui.sortingOrder;
     };
     if (std::ranges::any_of(self->m_panels, above))
         return true;

@@ -150,7 +150,7 @@ public:
     /// From bottom to top.
     static std::vector<Handle<UIBase>> OpenPanels();
     static Handle<UIBase> TopPanel();
-    /// Whether another screen, open or still closing, is drawn above `ui`.
+    /// Whether another screen in view, open or still closing, is drawn above `ui`.
     static bool IsCovered(const UIBase& ui);
     static bool HasMultiPanelOpened() { return OpenPanels().size() > 1; }
     static bool HasQueuePanel();

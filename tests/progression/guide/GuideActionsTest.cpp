@@ -234,35 +234,54 @@ TEST_F(GuideActionsTest, TheFixedDialogMovesOntoAScreenTooShortForItsPlace) {
     }
 }
 
-// A screen that opens above the guide hides all of it until that screen has closed. Then the guide waits for the coins
-// that are still flying, though not for ever, and takes no tap meanwhile.
+// A screen that opens above the guide hides all of it until that screen has closed, and so does a dialog. Then the
+// guide waits for the coins that are still flying, and a second more in which the HUD counts them in, though not for
+// ever. Out of sight, it takes no tap.
 TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly) {
     const GuideUIPanelManifest& parts = OpenGuide();
     PanelManager::GetPanel<GuideUIPanel>()->ShowLeftDialog("text", {}, false);
-    const auto alpha = [&] { return DrawState::Of(*parts.traDialogueLeft).alpha; };
+    const auto shown = [&] { return DrawState::Of(*parts.traDialogueLeft).alpha; };
+    const EventRecorder<GuideScreenClickEvent> taps;
+    const auto tapped = [&] {
+        const int before = taps.Count();
+        TapWorld({0, 300});
+        return taps.Count() > before;
+    };
+    const auto coin = [] { return SceneObject::Create("coin", CommonHintRoot::CommonHintAnimationsTra()); };
     RunFor(0.3f);
-    EXPECT_EQ(alpha(), 1);
+    ASSERT_EQ(shown(), 1);
 
+    // A screen, while it stands and while it closes, with coins that land soon after.
     ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
     RunFor(0.3f);
-    EXPECT_EQ(alpha(), 0);
+    EXPECT_EQ(shown(), 0);
     PanelManager::ClosePanel("SettingsUIPanel");
     RunFor(0.1f);
     ASSERT_TRUE(PanelManager::IsClosingPanel("SettingsUIPanel"));
-    EXPECT_EQ(alpha(), 0) << "while the screen closes";
-    const Handle<SceneObject> coin = SceneObject::Create("coin", CommonHintRoot::CommonHintAnimationsTra());
+    EXPECT_EQ(shown(), 0) << "while the screen closes";
+    const Handle<SceneObject> soon = coin();
     ASSERT_TRUE(StepUntil([] { return !PanelManager::IsClosingPanel("SettingsUIPanel"); }));
-    RunFor(0.3f);
-    EXPECT_EQ(alpha(), 0) << "while a coin flies";
-    const EventRecorder<GuideScreenClickEvent> taps;
-    TapWorld({0, 300});
-    EXPECT_EQ(taps.Count(), 0);
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 0) << "while a coin flies";
+    EXPECT_FALSE(tapped());
+    soon->Destroy();
+    RunFor(0.8f);
+    EXPECT_EQ(shown(), 0) << "while the HUD counts";
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 1) << "once the coins are counted";
+    EXPECT_TRUE(tapped());
 
-    RunFor(3);
-    EXPECT_EQ(alpha(), 1) << "once it has waited long enough";
-    TapWorld({0, 300});
-    EXPECT_EQ(taps.Count(), 1);
-    coin->Destroy();
+    // A dialog, and a coin that never lands.
+    const Handle<SceneObject> dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
+    RunFor(0.3f);
+    EXPECT_EQ(shown(), 0) << "under a dialog";
+    const Handle<SceneObject> stuck = coin();
+    dialog->Destroy();
+    RunFor(3.5f);
+    EXPECT_EQ(shown(), 0) << "while it waits for the coin";
+    RunFor(1);
+    EXPECT_EQ(shown(), 1) << "once it has waited long enough";
+    stuck->Destroy();
 }
 
 TEST_F(GuideActionsTest, AScreenThatIsOpenAlreadyCountsButOneLongClosedDoesNot) {
