@@ -98,8 +98,9 @@ void ConfigManager::OnFirstFrame() {
 }
 
 Routine ConfigManager::LoadConfig() {
-    // The first step only hands out a table to each worker. Later ones go on handing out tables as the workers finish
-    // them, for part of the frame, since a table takes the workers far less than a frame.
+    // The first step only hands out a table to each worker: its time has come before its first round ends. Later ones
+    // go on handing out tables as the workers finish them, for part of the frame, since a table takes the workers far
+    // less than a frame.
     Clock::time_point until = Clock::now();
     while (!(useThread ? FeedWorkers(until) : ReadNextTable())) {
         co_yield Wait::Frame();
@@ -130,7 +131,8 @@ bool ConfigManager::FeedWorkers(Clock::time_point until) {
             allFinished = allFinished && slot->isFinish;
             busy = slot->loader ? slot.get() : busy;
         }
-        if (allFinished || !busy)
+        // Checked before the wait, which ends at once, however late, when the worker has read its table already.
+        if (allFinished || !busy || Clock::now() >= until)
             return allFinished;
         std::unique_lock lock(busy->lockItem);
         if (!busy->changed.wait_until(lock, until, [busy] { return !busy->loader; }))

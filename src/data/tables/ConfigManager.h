@@ -61,7 +61,8 @@ private:
 
     void OnFirstFrame() override;
     Routine LoadConfig();
-    /// Both take one frame's step, and tell whether all is read. The workers are fed until that time at most.
+    /// Both take one frame's step, and tell whether all is read. The workers are fed in rounds, each of which gives
+    /// every idle worker its next table. The first round always runs; no worker is waited for once `until` has come.
     bool ReadNextTable();
     bool FeedWorkers(Clock::time_point until);
     /// The next loader, with its documents parsed; null at the end.
