@@ -319,6 +319,45 @@ TEST_P(GuideDialogScenario, TheBalanceShowsThePacketsCashWhenTheHandComesToIt) {
     EXPECT_EQ(seen->first, std::to_string(seen->second));
 }
 
+// A new player who has just tapped the newcomer's reward away is likely to tap again at once, as the balance step comes
+// back into sight. That tap must not end the step before it can be read; one once it is read does.
+TEST_P(GuideDialogScenario, TheBalanceStepTakesATapOnlyOnceItIsBackWholeInSight) {
+    options.size = GetParam();
+    EnterGame();
+    ASSERT_EQ(State().MapLevel(), kFirstLevel);
+    // The guide screen while it shows the balance step, which ends with a tap on the screen.
+    const auto balanceStep = []() -> Handle<GuideUIPanel> {
+        const Handle<GuideUIPanel> guide = PanelManager::GetPanel<GuideUIPanel>();
+        if (!guide || !guide->Manifest.traDialogueRight->ActiveInHierarchy() ||
+            !guide->Manifest.txtRight->GetText().starts_with("红包里的钱"))
+            return nullptr;
+        return guide;
+    };
+    const auto inSight = [&] {
+        const Handle<GuideUIPanel> guide = balanceStep();
+        return guide ? DrawState::Of(*guide->Manifest.traDialogueRight).alpha : 0.f;
+    };
+
+    // Up to the reward's coins, while the step waits out of sight for them to land and be counted in.
+    Autoplay player(Game());
+    for (int move = 0; !balanceStep() || PanelManager::IsCovered(*balanceStep()); ++move) {
+        ASSERT_LT(move, 10'000) << "on level " << State().MapLevel();
+        player.Act();
+    }
+    ASSERT_EQ(inSight(), 0);
+    ASSERT_TRUE(Game().StepUntil([&] { return inSight() > 0; }, 5));
+    ASSERT_LT(inSight(), 1);
+
+    const Vec2 bubble = Camera::MainView().WorldToScreen(balanceStep()->Manifest.traDialogueRight->Position().XY());
+    Game().Tap(bubble);
+    Game().Step();
+    EXPECT_TRUE(balanceStep()) << "a tap as it came back into sight ended it";
+    Game().RunFor(2);
+    Game().Tap(bubble);
+    Game().Step();
+    EXPECT_FALSE(balanceStep()) << "a tap once it stood whole in sight did not end it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideDialogScenario, testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2400}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 

@@ -59,9 +59,12 @@ void GuideUIPanel::OnLateUpdate() {
     }
     if (hidden == std::exchange(m_bHidden, hidden))
         return;
-    m_pCover->SetInteractable(!hidden);
+    // A player who has just tapped a screen away taps again: while it is only partly back, the guide takes no tap.
+    m_pCover->SetInteractable(false);
     m_pCoverFade.Kill();
     m_pCoverFade = Tween::Fade(m_pCover, hidden ? 0.f : 1.f, kCoverFadeSeconds);
+    if (!hidden)
+        m_pCoverFade.OnComplete({this, [this] { m_pCover->SetInteractable(true); }});
 }
 
 void GuideUIPanel::TouchScreenClick() {

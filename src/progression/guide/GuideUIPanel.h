@@ -34,7 +34,7 @@ struct GuideUIPanelManifest : UIManifest {
 /// A pop-up opens above the guide, and the player reads one screen at a time: while another screen stands above this
 /// one, open or still closing, or a dialog of the common hints, the whole guide fades out and takes no taps. It comes
 /// back once they have gone, and if coins are still flying then, once they have landed and the HUD has counted them
-/// in, so that what the guide points at already shows them.
+/// in, so that what the guide points at already shows them. It takes taps again once it stands whole in sight.
 class GuideUIPanel final : public UIAnimView {
 public:
     /// The mark comes after `interval` seconds, even if the dialog has been hidden meanwhile.

@@ -17,6 +17,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -236,8 +238,11 @@ TEST_F(GuideActionsTest, TheFixedDialogMovesOntoAScreenTooShortForItsPlace) {
 
 // A screen that opens above the guide hides all of it until that screen has closed, and so does a dialog. Then the
 // guide waits for the coins that are still flying, and a second more in which the HUD counts them in, though not for
-// ever. Out of sight, it takes no tap.
+// ever; with no coins in flight it is back within its fade. It takes taps only once it stands whole in sight: none out
+// of sight, none while it fades back, and none under a screen even when its own showing ends there.
 TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly) {
+    // As long as the guide takes to fade out of sight and back.
+    constexpr float kFadeSeconds = 0.2f;
     const GuideUIPanelManifest& parts = OpenGuide();
     PanelManager::GetPanel<GuideUIPanel>()->ShowLeftDialog("text", {}, false);
     const auto shown = [&] { return DrawState::Of(*parts.traDialogueLeft).alpha; };
@@ -248,40 +253,99 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
         return taps.Count() > before;
     };
     const auto coin = [] { return SceneObject::Create("coin", CommonHintRoot::CommonHintAnimationsTra()); };
-    RunFor(0.3f);
-    ASSERT_EQ(shown(), 1);
+    const auto untilClosed = [&] {
+        ASSERT_TRUE(PanelManager::IsClosingPanel("SettingsUIPanel"));
+        ASSERT_TRUE(StepUntil([] { return !PanelManager::IsClosingPanel("SettingsUIPanel"); }));
+    };
+    Handle<SceneObject> flying;
+    Handle<SceneObject> dialog;
 
-    // A screen, while it stands and while it closes, with coins that land soon after.
-    ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
-    RunFor(0.3f);
-    EXPECT_EQ(shown(), 0);
-    PanelManager::ClosePanel("SettingsUIPanel");
-    RunFor(0.1f);
-    ASSERT_TRUE(PanelManager::IsClosingPanel("SettingsUIPanel"));
-    EXPECT_EQ(shown(), 0) << "while the screen closes";
-    const Handle<SceneObject> soon = coin();
-    ASSERT_TRUE(StepUntil([] { return !PanelManager::IsClosingPanel("SettingsUIPanel"); }));
-    RunFor(0.5f);
-    EXPECT_EQ(shown(), 0) << "while a coin flies";
-    EXPECT_FALSE(tapped());
-    soon->Destroy();
-    RunFor(0.8f);
-    EXPECT_EQ(shown(), 0) << "while the HUD counts";
-    RunFor(0.5f);
-    EXPECT_EQ(shown(), 1) << "once the coins are counted";
-    EXPECT_TRUE(tapped());
-
-    // A dialog, and a coin that never lands.
-    const Handle<SceneObject> dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
-    RunFor(0.3f);
-    EXPECT_EQ(shown(), 0) << "under a dialog";
-    const Handle<SceneObject> stuck = coin();
-    dialog->Destroy();
-    RunFor(3.5f);
-    EXPECT_EQ(shown(), 0) << "while it waits for the coin";
-    RunFor(1);
-    EXPECT_EQ(shown(), 1) << "once it has waited long enough";
-    stuck->Destroy();
+    enum class ESight { Gone, Partly, Whole };
+    struct Moment {
+        std::string_view what;
+        std::function<void()> happen;
+        ESight sight;
+        /// Whether a tap then reaches the guide. Not tried while a screen stands above it, which would take the tap.
+        std::optional<bool> takesTap;
+    };
+    const Moment moments[] = {
+        {"a bubble", [&] { RunFor(0.3f); }, ESight::Whole, true},
+        // A screen, while it stands and while it closes, with coins that land soon after.
+        {"under a screen",
+         [&] {
+             ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
+             RunFor(0.3f);
+         },
+         ESight::Gone, std::nullopt},
+        {"while the screen closes",
+         [&] {
+             PanelManager::ClosePanel("SettingsUIPanel");
+             RunFor(0.1f);
+         },
+         ESight::Gone, std::nullopt},
+        {"while a coin flies",
+         [&] {
+             flying = coin();
+             untilClosed();
+             RunFor(0.5f);
+         },
+         ESight::Gone, false},
+        {"while the HUD counts",
+         [&] {
+             flying->Destroy();
+             RunFor(0.8f);
+         },
+         ESight::Gone, std::nullopt},
+        {"once the coins are counted", [&] { RunFor(0.5f); }, ESight::Whole, true},
+        // A screen with no coins: the guide fades straight back, and a tap in its first frame in sight would be the
+        // player's second tap on the screen that has gone.
+        {"in the first frame in sight again after a screen with no coins",
+         [&] {
+             ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
+             RunFor(0.3f);
+             PanelManager::ClosePanel("SettingsUIPanel");
+             RunFor(0.1f);
+             untilClosed();
+             ASSERT_TRUE(StepUntil([&] { return shown() > 0; }, kFadeSeconds));
+         },
+         ESight::Partly, false},
+        {"once its fade has ended", [&] { RunFor(kFadeSeconds); }, ESight::Whole, true},
+        // A dialog, the guide shown again beneath it, and a coin that never lands.
+        {"under a dialog",
+         [&] {
+             dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
+             RunFor(0.3f);
+         },
+         ESight::Gone, false},
+        {"under a dialog, once its own showing has ended",
+         [&] {
+             Enter("OpenPanelAction", "GuideUIPanel,1");
+             RunFor(0.3f);
+         },
+         ESight::Gone, false},
+        {"while it waits for the coin",
+         [&] {
+             flying = coin();
+             dialog->Destroy();
+             RunFor(3.5f);
+         },
+         ESight::Gone, false},
+        {"once it has waited long enough", [&] { RunFor(1); }, ESight::Whole, true},
+    };
+    for (const Moment& moment : moments) {
+        moment.happen();
+        ASSERT_FALSE(HasFatalFailure()) << moment.what;
+        const float alpha = shown();
+        switch (moment.sight) {
+        case ESight::Gone: EXPECT_EQ(alpha, 0) << moment.what; break;
+        case ESight::Partly: EXPECT_TRUE(alpha > 0 && alpha < 1) << moment.what << ": " << alpha; break;
+        case ESight::Whole: EXPECT_EQ(alpha, 1) << moment.what; break;
+        }
+        if (moment.takesTap) {
+            EXPECT_EQ(tapped(), *moment.takesTap) << moment.what;
+        }
+    }
+    flying->Destroy();
 }
 
 TEST_F(GuideActionsTest, AScreenThatIsOpenAlreadyCountsButOneLongClosedDoesNot) {
