@@ -239,7 +239,7 @@ TEST_F(GuideActionsTest, TheFixedDialogMovesOntoAScreenTooShortForItsPlace) {
 // A screen that opens above the guide hides all of it until that screen has closed, and so does a dialog. Then the
 // guide waits for the coins that are still flying, and a second more in which the HUD counts them in, though not for
 // ever; with no coins in flight it is back within its fade. It takes taps only once it stands whole in sight: none out
-// of sight, none while it fades back, and none under a screen even when its own showing ends there.
+// of sight, none while it fades back, and none under a dialog even when its own showing ends there.
 TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly) {
     // As long as the guide takes to fade out of sight and back.
     constexpr float kFadeSeconds = 0.2f;
@@ -295,7 +295,7 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
              flying->Destroy();
              RunFor(0.8f);
          },
-         ESight::Gone, std::nullopt},
+         ESight::Gone, false},
         {"once the coins are counted", [&] { RunFor(0.5f); }, ESight::Whole, true},
         // A screen with no coins: the guide fades straight back, and a tap in its first frame in sight would be the
         // player's second tap on the screen that has gone.
@@ -309,7 +309,18 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
              ASSERT_TRUE(StepUntil([&] { return shown() > 0; }, kFadeSeconds));
          },
          ESight::Partly, false},
-        {"once its fade has ended", [&] { RunFor(kFadeSeconds); }, ESight::Whole, true},
+        {"under a dialog that opens as it fades back",
+         [&] {
+             dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
+             RunFor(0.3f);
+         },
+         ESight::Gone, false},
+        {"once the dialog has gone and its fade has ended",
+         [&] {
+             dialog->Destroy();
+             RunFor(0.1f + kFadeSeconds);
+         },
+         ESight::Whole, true},
         // A dialog, the guide shown again beneath it, and a coin that never lands.
         {"under a dialog",
          [&] {
