@@ -259,6 +259,14 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
     };
     Handle<SceneObject> flying;
     Handle<SceneObject> dialog;
+    const auto openScreen = [&] {
+        ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
+        RunFor(0.3f);
+    };
+    const auto openDialog = [&] {
+        dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
+        RunFor(0.3f);
+    };
 
     enum class ESight { Gone, Partly, Whole };
     struct Moment {
@@ -271,12 +279,7 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
     const Moment moments[] = {
         {"a bubble", [&] { RunFor(0.3f); }, ESight::Whole, true},
         // A screen, while it stands and while it closes, with coins that land soon after.
-        {"under a screen",
-         [&] {
-             ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
-             RunFor(0.3f);
-         },
-         ESight::Gone, std::nullopt},
+        {"under a screen", openScreen, ESight::Gone, std::nullopt},
         {"while the screen closes",
          [&] {
              PanelManager::ClosePanel("SettingsUIPanel");
@@ -301,20 +304,15 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
         // player's second tap on the screen that has gone.
         {"in the first frame in sight again after a screen with no coins",
          [&] {
-             ASSERT_TRUE(PanelManager::OpenPanel("SettingsUIPanel"));
-             RunFor(0.3f);
+             openScreen();
+             ASSERT_FALSE(HasFatalFailure());
              PanelManager::ClosePanel("SettingsUIPanel");
              RunFor(0.1f);
              untilClosed();
              ASSERT_TRUE(StepUntil([&] { return shown() > 0; }, kFadeSeconds));
          },
          ESight::Partly, false},
-        {"under a dialog that opens as it fades back",
-         [&] {
-             dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
-             RunFor(0.3f);
-         },
-         ESight::Gone, false},
+        {"under a dialog that opens as it fades back", openDialog, ESight::Gone, false},
         {"once the dialog has gone and its fade has ended",
          [&] {
              dialog->Destroy();
@@ -322,12 +320,7 @@ TEST_F(GuideActionsTest, TheGuideKeepsOutOfSightUnderAScreenAndWhileItsCoinsFly)
          },
          ESight::Whole, true},
         // A dialog, the guide shown again beneath it, and a coin that never lands.
-        {"under a dialog",
-         [&] {
-             dialog = SceneObject::Create("dialog", CommonHintRoot::CommonHintDialogTra());
-             RunFor(0.3f);
-         },
-         ESight::Gone, false},
+        {"under a dialog", openDialog, ESight::Gone, false},
         {"under a dialog, once its own showing has ended",
          [&] {
              Enter("OpenPanelAction", "GuideUIPanel,1");
